@@ -1,0 +1,5 @@
+#include "rtl/SystemUnit.h"
+
+#include "rtl/StartupInfo.h"
+
+const TUnit SystemUnit = {"System", &RecordStartupInfo, nullptr};
