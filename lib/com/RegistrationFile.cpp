@@ -1,0 +1,134 @@
+#include "com/RegistrationFile.h"
+
+#include "rtl/ApplicationTitle.h"
+
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr std::string_view FileName = "com-classes.reg";
+constexpr int BuildTreeLevels = 3;
+
+std::string_view Trimmed(std::string_view text)
+{
+    constexpr std::string_view blanks = " \t\r";
+    size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return {};
+    size_t last = text.find_last_not_of(blanks);
+    return text.substr(first, last - first + 1);
+}
+
+std::optional<TClassRegistration> ParseLine(std::string_view line, const fs::path& folder)
+{
+    line = Trimmed(line);
+    if (line.empty() || line.front() == '#') return std::nullopt;
+    size_t equals = line.find('=');
+    if (equals == std::string_view::npos) return std::nullopt;
+    auto clsid = ParseGUID(Trimmed(line.substr(0, equals)));
+    std::string_view module = Trimmed(line.substr(equals + 1));
+    if (!clsid || module.empty()) return std::nullopt;
+    fs::path path(module);
+    return TClassRegistration{*clsid, path.is_absolute() ? path : folder / path};
+}
+
+// The parsed file, kept while the file on disk stays the same.
+struct TCachedFile {
+    fs::path file;
+    fs::file_time_type writeTime;
+    uintmax_t size = 0;
+    std::vector<TClassRegistration> entries;
+};
+
+struct TRegistrationState {
+    std::mutex lock;
+    fs::path explicitFile;
+    std::optional<TCachedFile> cache;
+};
+
+TRegistrationState& State()
+{
+    static TRegistrationState state;
+    return state;
+}
+
+std::optional<fs::path> LocateFile(const TRegistrationState& state)
+{
+    if (!state.explicitFile.empty()) return state.explicitFile;
+    std::error_code error;
+    for (const auto& candidate : RegistrationFileCandidates(ExecutableFileName()))
+        if (fs::is_regular_file(candidate, error)) return candidate;
+    return std::nullopt;
+}
+
+std::vector<TClassRegistration> ReadFile(const fs::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return ParseRegistrationText(text.str(), file.parent_path());
+}
+
+const std::vector<TClassRegistration>* CurrentEntries(TRegistrationState& state)
+{
+    auto file = LocateFile(state);
+    if (!file) return nullptr;
+    std::error_code error;
+    auto writeTime = fs::last_write_time(*file, error);
+    if (error) return nullptr;
+    auto size = fs::file_size(*file, error);
+    if (error) return nullptr;
+    auto& cache = state.cache;
+    if (!cache || cache->file != *file || cache->writeTime != writeTime || cache->size != size)
+        cache = TCachedFile{*file, writeTime, size, ReadFile(*file)};
+    return &cache->entries;
+}
+} // namespace
+
+std::vector<TClassRegistration> ParseRegistrationText(std::string_view text, const fs::path& folder)
+{
+    std::vector<TClassRegistration> entries;
+    while (!text.empty()) {
+        size_t end = text.find('\n');
+        if (auto entry = ParseLine(text.substr(0, end), folder)) entries.push_back(std::move(*entry));
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    }
+    return entries;
+}
+
+std::vector<fs::path> RegistrationFileCandidates(const fs::path& executable)
+{
+    std::vector<fs::path> candidates;
+    if (executable.empty()) return candidates;
+    fs::path exeDir = executable.parent_path();
+    const fs::path relative = fs::path("lib") / "dbfront" / FileName;
+    candidates.push_back(exeDir / ".." / relative);
+    fs::path folder = exeDir;
+    for (int level = 0; level <= BuildTreeLevels; ++level) {
+        candidates.push_back(folder / relative);
+        folder = folder.parent_path();
+    }
+    return candidates;
+}
+
+void SetComRegistrationFile(const fs::path& file)
+{
+    auto& state = State();
+    std::lock_guard guard(state.lock);
+    state.explicitFile = file;
+    state.cache.reset();
+}
+
+std::optional<fs::path> RegisteredModule(const CLSID& clsid)
+{
+    auto& state = State();
+    std::lock_guard guard(state.lock);
+    const auto* entries = CurrentEntries(state);
+    if (!entries) return std::nullopt;
+    for (const auto& entry : *entries)
+        if (entry.clsid == clsid) return entry.module;
+    return std::nullopt;
+}
