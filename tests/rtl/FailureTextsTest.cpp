@@ -68,7 +68,7 @@ TEST(RuntimeErrorText, WritesNumberAndOffsetIntoTheTemplate)
 {
     const TRuntimeCase cases[] = {
         {217, 0x1A2B, "Runtime error 217 at 00001A2B"},
-        {217, 0xABCDE, "Runtime error 217 at 000ABCDE"},
+        {217, 0x1FACE, "Runtime error 217 at 0001FACE"},
         {5, 0x10, "Runtime error   5 at 00000010"},
         {42, 0x40, "Runtime error  42 at 00000040"},
         {0, 0x1, "Runtime error   0 at 00000001"},

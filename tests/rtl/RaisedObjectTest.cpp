@@ -79,7 +79,7 @@ TEST(LocateAddress, NamesTheModuleWithoutDirectoryAndTheOffsetFromItsBase)
     EXPECT_EQ(own.moduleName, "test_rtl");
     EXPECT_EQ(own.offset, ModuleOffset(inExecutable));
 
-    const void* inLibrary = dlsym(RTLD_DEFAULT, "strlen");
+    const void* inLibrary = dlsym(RTLD_DEFAULT, "gnu_get_libc_version"); // the sanitizers do not intercept it
     ASSERT_NE(inLibrary, nullptr);
     const TModuleAddress library = LocateAddress(inLibrary);
     EXPECT_EQ(library.moduleName, "libc.so.6");

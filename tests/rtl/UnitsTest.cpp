@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <regex>
 #include <string>
 #include <vector>
@@ -221,6 +222,16 @@ TEST_F(RunProgramTest, ABoxServiceThatFailsFallsBackToStandardError)
     EXPECT_EQ(code, 1);
     EXPECT_TRUE(written.starts_with("Application Error: Exception EComponentError in module test_rtl at ")) << written;
     EXPECT_EQ(journal, (TJournal{"init A", "fin A"}));
+}
+
+TEST(HaltOutsideRunProgram, RunsTheExitProceduresAndLeavesTheProcessWithTheCode)
+{
+    EXPECT_EXIT(
+        {
+            AddExitProc([] { std::fputs("exit proc ran", stderr); });
+            Halt(6);
+        },
+        testing::ExitedWithCode(6), "exit proc ran");
 }
 
 } // namespace
