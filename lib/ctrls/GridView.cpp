@@ -192,10 +192,8 @@ void TGridView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRect client = rect().adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth);
-    painter.setClipRect(client);
     painter.fillRect(client, QColor(m_colors.window));
     DrawCells(painter, LayOutCells(RowHeight()), m_colors);
-    painter.setClipping(false);
     DrawSunkenFrame(painter, rect(), m_colors);
 }
 

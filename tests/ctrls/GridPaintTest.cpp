@@ -7,20 +7,31 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace {
 
-QApplication& TestApplication()
-{
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return *app;
-    static int argc = 1;
-    static char name[] = "test_ctrls";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
+// One application object for the whole test run, made unless another test
+// file already made one, and gone again before the process exits (a static
+// one would outlive Qt's own globals).
+class QtApplicationEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        if (!QCoreApplication::instance())
+            m_app = std::make_unique<QApplication>(m_argc, m_argv);
+    }
+    void TearDown() override { m_app.reset(); }
+
+private:
+    int m_argc = 1;
+    char m_name[11] = "test_ctrls";
+    char* m_argv[2] = {m_name, nullptr};
+    std::unique_ptr<QApplication> m_app;
+};
+
+[[maybe_unused]] const auto* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
 
 // Every colour different, so that a region painted in the wrong one shows.
 TGridColors DistinctColors()
@@ -60,7 +71,6 @@ int CountOtherPixels(const QImage& image, const QRect& area, QRgb colour, std::s
 struct GridPaint : ::testing::Test {
     void SetUp() override
     {
-        TestApplication();
         QFont font("Sans Serif");
         font.setPixelSize(11);
         grid = std::make_unique<TGridView>();
