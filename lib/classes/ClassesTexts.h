@@ -15,4 +15,15 @@ inline constexpr std::string_view ResNotFound = "Resource %s not found";
 inline constexpr std::string_view UnresolvedReference = "Unresolved reference to '%s'";
 inline constexpr std::string_view MethodNotFound = "Method '%s' not found";
 inline constexpr std::string_view ParseError = "%s on line %d";
+// Form descriptions: text syntax and stream limits.
+inline constexpr std::string_view IdentifierExpected = "Identifier expected";
+inline constexpr std::string_view SymbolExpected = "'%s' expected";
+inline constexpr std::string_view InvalidString = "Invalid string constant";
+inline constexpr std::string_view InvalidBinary = "Invalid binary value";
+inline constexpr std::string_view InvalidInteger = "'%s' is not a valid integer value";
+inline constexpr std::string_view InvalidFloat = "'%s' is not a valid floating point value";
+inline constexpr std::string_view NestingTooDeep = "Description nested too deeply";
+inline constexpr std::string_view NameTooLong = "Name longer than 255 characters";
+inline constexpr std::string_view NoTextForm = "Value has no text form";
+inline constexpr std::string_view InvalidIdentifier = "'%s' is not a valid identifier";
 } // namespace ClassesTexts
