@@ -44,7 +44,7 @@ bool IsKeptWithoutEffect(int key)
 
 bool IsTabKey(const QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress)
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
         return false;
     const int key = static_cast<const QKeyEvent*>(event)->key();
     return key == Qt::Key_Tab || key == Qt::Key_Backtab;
@@ -87,9 +87,12 @@ TGridInplaceEditor::TGridInplaceEditor(QWidget* parent)
 
 bool TGridInplaceEditor::event(QEvent* event)
 {
-    // Qt would turn Tab into a focus move before keyPressEvent sees it.
+    // Qt would turn Tab into a focus move, or a window shortcut would take
+    // Ctrl+Tab, before keyPressEvent sees it.
     if (IsTabKey(event)) {
-        keyPressEvent(static_cast<QKeyEvent*>(event));
+        event->accept();
+        if (event->type() == QEvent::KeyPress)
+            keyPressEvent(static_cast<QKeyEvent*>(event));
         return true;
     }
     return QLineEdit::event(event);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,11 @@ struct GridInput : ::testing::Test {
         button = new QPushButton("Other", window.get());
         button->setGeometry(8, 150, 75, 25);
         button->setFocusPolicy(Qt::StrongFocus);
+        // What a tabbed area and a button elsewhere in the window might listen for.
+        auto* nextPage = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), window.get());
+        QObject::connect(nextPage, &QShortcut::activated, [this] { ++windowShortcuts; });
+        auto* mnemonic = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_O), window.get());
+        QObject::connect(mnemonic, &QShortcut::activated, [this] { ++mnemonicPresses; });
         window->show();
         window->activateWindow();
         QApplication::setActiveWindow(window.get());
@@ -121,6 +127,8 @@ struct GridInput : ::testing::Test {
     TGridView* grid = nullptr;
     QPushButton* button = nullptr;
     int beeps = 0;
+    int mnemonicPresses = 0;
+    int windowShortcuts = 0;
 };
 
 TEST_F(GridInput, CellMoveKeysKeepTheFocusAndDoNothing)
@@ -132,6 +140,7 @@ TEST_F(GridInput, CellMoveKeysKeepTheFocusAndDoNothing)
         EXPECT_FALSE(grid->IsEditorShown());
         EXPECT_EQ(beeps, 0);
     }
+    EXPECT_EQ(windowShortcuts, 0) << "Ctrl+Tab belongs to the grid, not to a window shortcut";
 }
 
 TEST_F(GridInput, KeysThatOpenTheEditBox)
@@ -212,6 +221,19 @@ TEST_F(GridInput, EditBoxKeepsCellMoveKeys)
         EXPECT_TRUE(grid->IsEditorShown());
         EXPECT_EQ(Editor()->text(), QString());
     }
+    EXPECT_EQ(beeps, 0);
+    EXPECT_EQ(windowShortcuts, 0);
+}
+
+TEST_F(GridInput, AltShortcutsOfTheWindowStillWork)
+{
+    const Key altO{"Alt+O", Qt::Key_O, Qt::AltModifier, "o"};
+    Press(altO);
+    EXPECT_EQ(mnemonicPresses, 1) << "from the grid";
+    grid->setFocus();
+    OpenEditor();
+    Press(altO);
+    EXPECT_EQ(mnemonicPresses, 2) << "from the edit box";
     EXPECT_EQ(beeps, 0);
 }
 
