@@ -93,6 +93,14 @@ public:
         return CONNECT_E_NOCONNECTION;
     }
 
+    // Raises an event on every advised sink, in order of advice. Works on a
+    // copy, so a sink may unadvise from inside the event.
+    template <class Event>
+    void ForEachSink(Event event) const
+    {
+        auto connections = m_sinks;
+        for (const auto& connection : connections) event(*connection.sink.Get());
+    }
     size_t SinkCount() const { return m_sinks.size(); }
 
 private:
