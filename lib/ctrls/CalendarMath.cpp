@@ -14,7 +14,7 @@ constexpr long long MSecsPerDay = 24LL * 60 * 60 * 1000;
 
 // Proleptic Gregorian day numbers relative to 1 January 1970 (H. Hinnant's
 // algorithms); valid for any year, so grid cells beyond the range still work.
-long long DaysFromCivil(int year, int month, int day)
+constexpr long long DaysFromCivil(int year, int month, int day)
 {
     const long long y = static_cast<long long>(year) - (month <= 2 ? 1 : 0);
     const long long era = (y >= 0 ? y : y - 399) / 400;
@@ -24,7 +24,7 @@ long long DaysFromCivil(int year, int month, int day)
     return era * 146097 + dayOfEra - 719468;
 }
 
-TDate CivilFromDays(long long days)
+constexpr TDate CivilFromDays(long long days)
 {
     days += 719468;
     const long long era = (days >= 0 ? days : days - 146096) / 146097;
@@ -39,21 +39,22 @@ TDate CivilFromDays(long long days)
     return {year, month, day};
 }
 
-const long long EpochOffset = DaysFromCivil(1899, 12, 30);
+constexpr long long EpochOffset = DaysFromCivil(1899, 12, 30);
 
 // Day serial: days since 30 December 1899, unchecked.
-long long SerialOf(const TDate& date)
+constexpr long long SerialOf(const TDate& date)
 {
     return DaysFromCivil(date.year, date.month, date.day) - EpochOffset;
 }
 
-TDate DateOfSerial(long long serial)
+constexpr TDate DateOfSerial(long long serial)
 {
     return CivilFromDays(serial + EpochOffset);
 }
 
-const long long MinSerial = SerialOf(MinDate);
-const long long MaxSerial = SerialOf(MaxDate);
+constexpr long long MinSerial = SerialOf(MinCoveredDate);
+constexpr long long MaxSerial = SerialOf(MaxCoveredDate);
+static_assert(SerialOf({1900, 1, 1}) == 2);
 
 std::string InvalidDateTimeText(long double dateTime)
 {
@@ -111,7 +112,7 @@ int DaysInMonth(int year, int month)
 
 bool IsValidDate(const TDate& date)
 {
-    return date.year >= MinDate.year && date.year <= MaxDate.year && date.month >= 1
+    return date.year >= MinCoveredDate.year && date.year <= MaxCoveredDate.year && date.month >= 1
         && date.month <= 12 && date.day >= 1 && date.day <= DaysInMonth(date.year, date.month);
 }
 
@@ -158,8 +159,10 @@ long double ReplaceDatePart(long double dateTime, const TDate& date)
     return DateTimeOf(SerialOf(date), ms);
 }
 
-int DayOfWeek(const TDate& date)
+int DayOfTheWeek(const TDate& date)
 {
+    if (!IsValidDate(date))
+        throw Exception(std::string(CalendarTexts::InvalidDate));
     // Serial 0 was a Saturday.
     const long long serial = SerialOf(date);
     return static_cast<int>(((serial % 7 + 7) % 7 + 5) % 7) + 1;
@@ -181,7 +184,7 @@ TDate AddMonths(const TDate& date, int months)
         throw Exception(std::string(CalendarTexts::InvalidDate));
     const long long index = date.year * 12LL + (date.month - 1) + months;
     const long long year = index >= 0 ? index / 12 : (index - 11) / 12;
-    if (year < MinDate.year || year > MaxDate.year)
+    if (year < MinCoveredDate.year || year > MaxCoveredDate.year)
         throw Exception(std::string(CalendarTexts::InvalidDate));
     const int month = static_cast<int>(index - year * 12) + 1;
     const int y = static_cast<int>(year);
@@ -200,12 +203,12 @@ TYearMonth PreviousMonth(const TYearMonth& month)
 
 TMonthGrid MonthGrid(const TYearMonth& month, int firstDayOfWeek)
 {
-    if (firstDayOfWeek < Monday || firstDayOfWeek > Sunday)
+    if (firstDayOfWeek < DayMonday || firstDayOfWeek > DaySunday)
         throw Exception(std::string(CalendarTexts::InvalidDayOfWeek));
     const TDate first{month.year, month.month, 1};
     if (!IsValidDate(first))
         throw Exception(std::string(CalendarTexts::InvalidDate));
-    int leading = (DayOfWeek(first) - firstDayOfWeek + DaysPerWeek) % DaysPerWeek;
+    int leading = (DayOfTheWeek(first) - firstDayOfWeek + DaysPerWeek) % DaysPerWeek;
     if (leading == 0)
         leading = DaysPerWeek;
     const long long firstSerial = SerialOf(first);

@@ -34,13 +34,13 @@ inline constexpr std::string_view InvalidDayOfWeek = "Invalid day of the week";
 } // namespace CalendarTexts
 
 // The range the date-time type covers: 1 January 0001 to 31 December 9999.
-inline constexpr TDate MinDate{1, 1, 1};
-inline constexpr TDate MaxDate{9999, 12, 31};
+inline constexpr TDate MinCoveredDate{1, 1, 1};
+inline constexpr TDate MaxCoveredDate{9999, 12, 31};
 
 // Days of the week are numbered as ISO 8601 does (and Qt::DayOfWeek):
 // 1 Monday … 7 Sunday.
-inline constexpr int Monday = 1;
-inline constexpr int Sunday = 7;
+inline constexpr int DayMonday = 1;
+inline constexpr int DaySunday = 7;
 
 bool IsLeapYear(int year);
 // Raises when the month is not 1 to 12.
@@ -56,8 +56,8 @@ TTimeOfDay DecodeTime(long double dateTime);
 // The given date at the time of day that dateTime holds.
 long double ReplaceDatePart(long double dateTime, const TDate& date);
 
-int DayOfWeek(const TDate& date);
-// Raise when the result falls outside the covered range.
+// These raise for an invalid date or a result outside the covered range.
+int DayOfTheWeek(const TDate& date);
 TDate AddDays(const TDate& date, int days);
 // Same day in the month `months` away, cut to that month's length.
 TDate AddMonths(const TDate& date, int months);

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -116,7 +117,7 @@ std::optional<TDate> DateAfterKey(const TDate& from, int key)
 
 bool IsShowableMonth(const TYearMonth& month)
 {
-    return month.year >= MinDate.year && month.year <= MaxDate.year;
+    return month.year >= MinCoveredDate.year && month.year <= MaxCoveredDate.year;
 }
 
 } // namespace

@@ -53,7 +53,7 @@ TEST(CalendarDateTime, DecodesDateTimeAndWeekday)
         SCOPED_TRACE(row.what);
         EXPECT_EQ(DecodeDate(row.dateTime), row.date) << Text(DecodeDate(row.dateTime));
         EXPECT_EQ(DecodeTime(row.dateTime), row.time);
-        EXPECT_EQ(DayOfWeek(row.date), row.dayOfWeek);
+        EXPECT_EQ(DayOfTheWeek(row.date), row.dayOfWeek);
     }
 }
 
@@ -108,6 +108,7 @@ TEST(CalendarDateTime, RejectsInvalidDatesAndTimes)
         EXPECT_FALSE(IsValidDate(date));
         EXPECT_EQ(MessageOf([&] { EncodeDate(date); }), CalendarTexts::InvalidDate);
         EXPECT_EQ(MessageOf([&] { ReplaceDatePart(0.5L, date); }), CalendarTexts::InvalidDate);
+        EXPECT_EQ(MessageOf([&] { DayOfTheWeek(date); }), CalendarTexts::InvalidDate);
     }
     for (const TDate& date : {TDate{2000, 2, 29}, TDate{2004, 2, 29}, TDate{1600, 2, 29}})
         EXPECT_TRUE(IsValidDate(date)) << Text(date);
@@ -185,8 +186,8 @@ TEST(CalendarDateTime, AddsDaysAndMonths)
     for (const TShiftCase& row : months)
         EXPECT_EQ(AddMonths(row.from, row.amount), row.expected) << row.what;
 
-    EXPECT_THROW(AddDays(MaxDate, 1), Exception);
-    EXPECT_THROW(AddDays(MinDate, -1), Exception);
+    EXPECT_THROW(AddDays(MaxCoveredDate, 1), Exception);
+    EXPECT_THROW(AddDays(MinCoveredDate, -1), Exception);
     EXPECT_THROW(AddMonths({9999, 12, 1}, 1), Exception);
     EXPECT_THROW(AddMonths({1, 1, 1}, -1), Exception);
 }
@@ -215,22 +216,22 @@ struct TGridCase {
 TEST(CalendarMonthGrid, PlacesTheMonthInSixWeeks)
 {
     const TGridCase cases[] = {
-        {"October 2004, Monday first", {2004, 10}, Monday,
+        {"October 2004, Monday first", {2004, 10}, DayMonday,
          {{0, {2004, 9, 27}, TMonthPart::Previous},
           {4, {2004, 10, 1}, TMonthPart::Current},
           {25, {2004, 10, 22}, TMonthPart::Current},
           {35, {2004, 11, 1}, TMonthPart::Next}}},
-        {"October 2004, Sunday first", {2004, 10}, Sunday,
+        {"October 2004, Sunday first", {2004, 10}, DaySunday,
          {{0, {2004, 9, 26}, TMonthPart::Previous},
           {5, {2004, 10, 1}, TMonthPart::Current},
           {26, {2004, 10, 22}, TMonthPart::Current},
           {41, {2004, 11, 6}, TMonthPart::Next}}},
-        {"a month starting on the first weekday shows the week before", {2004, 11}, Monday,
+        {"a month starting on the first weekday shows the week before", {2004, 11}, DayMonday,
          {{0, {2004, 10, 25}, TMonthPart::Previous},
           {7, {2004, 11, 1}, TMonthPart::Current},
           {36, {2004, 11, 30}, TMonthPart::Current},
           {37, {2004, 12, 1}, TMonthPart::Next}}},
-        {"February 2015, 28 days from Sunday", {2015, 2}, Sunday,
+        {"February 2015, 28 days from Sunday", {2015, 2}, DaySunday,
          {{6, {2015, 1, 31}, TMonthPart::Previous},
           {7, {2015, 2, 1}, TMonthPart::Current},
           {34, {2015, 2, 28}, TMonthPart::Current},
@@ -243,7 +244,7 @@ TEST(CalendarMonthGrid, PlacesTheMonthInSixWeeks)
             EXPECT_EQ(grid[cell.index].date, cell.date) << "cell " << cell.index;
             EXPECT_EQ(grid[cell.index].part, cell.part) << "cell " << cell.index;
         }
-        EXPECT_EQ(DayOfWeek(grid[0].date), row.firstDayOfWeek);
+        EXPECT_EQ(DayOfTheWeek(grid[0].date), row.firstDayOfWeek);
         for (std::size_t i = 1; i < grid.size(); ++i)
             ASSERT_EQ(grid[i].date, AddDays(grid[i - 1].date, 1)) << "cell " << i;
     }
@@ -251,10 +252,10 @@ TEST(CalendarMonthGrid, PlacesTheMonthInSixWeeks)
 
 TEST(CalendarMonthGrid, EdgesOfTheRangeGiveInvalidNeighbourCells)
 {
-    const TMonthGrid first = MonthGrid({1, 1}, Monday);
+    const TMonthGrid first = MonthGrid({1, 1}, DayMonday);
     EXPECT_FALSE(IsValidDate(first.front().date));
-    EXPECT_EQ(first[7].date, MinDate); // 1 January 0001 was a Monday
-    const TMonthGrid last = MonthGrid({9999, 12}, Sunday);
+    EXPECT_EQ(first[7].date, MinCoveredDate); // 1 January 0001 was a Monday
+    const TMonthGrid last = MonthGrid({9999, 12}, DaySunday);
     EXPECT_FALSE(IsValidDate(last.back().date));
     EXPECT_EQ(last.back().part, TMonthPart::Next);
 }
@@ -263,8 +264,8 @@ TEST(CalendarMonthGrid, RejectsBadArguments)
 {
     EXPECT_EQ(MessageOf([] { MonthGrid({2004, 10}, 0); }), CalendarTexts::InvalidDayOfWeek);
     EXPECT_EQ(MessageOf([] { MonthGrid({2004, 10}, 8); }), CalendarTexts::InvalidDayOfWeek);
-    EXPECT_EQ(MessageOf([] { MonthGrid({2004, 13}, Monday); }), CalendarTexts::InvalidDate);
-    EXPECT_EQ(MessageOf([] { MonthGrid({10000, 1}, Monday); }), CalendarTexts::InvalidDate);
+    EXPECT_EQ(MessageOf([] { MonthGrid({2004, 13}, DayMonday); }), CalendarTexts::InvalidDate);
+    EXPECT_EQ(MessageOf([] { MonthGrid({10000, 1}, DayMonday); }), CalendarTexts::InvalidDate);
 }
 
 } // namespace

@@ -9,17 +9,30 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
-void EnsureApplication()
-{
-    if (QApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "test_ctrls";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-}
+// One application object for the run, unless another test file made it;
+// gone before exit, as a static one would outlive Qt's own globals.
+class ApplicationEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        if (!QCoreApplication::instance())
+            m_application = std::make_unique<QApplication>(m_argc, m_argv);
+    }
+    void TearDown() override { m_application.reset(); }
+
+private:
+    int m_argc = 1;
+    char m_name[11] = "test_ctrls";
+    char* m_argv[2] = {m_name, nullptr};
+    std::unique_ptr<QApplication> m_application;
+};
+
+[[maybe_unused]] const auto* const applicationEnvironment =
+    ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
 
 // The window's font; without antialiasing so that glyph pixels carry the
 // exact text colour.
@@ -47,7 +60,6 @@ class CalendarView : public ::testing::Test {
 protected:
     CalendarView()
     {
-        EnsureApplication();
         view.setFont(WindowFont());
         view.resize(DesignSize);
         view.SetFirstDayOfWeek(Qt::Monday);
@@ -83,7 +95,7 @@ protected:
     // Index of the day cell showing `date` in the current grid.
     int CellOf(const TDate& date) const
     {
-        const TMonthGrid grid = MonthGrid(view.DisplayedMonth(), Monday);
+        const TMonthGrid grid = MonthGrid(view.DisplayedMonth(), DayMonday);
         for (std::size_t i = 0; i < grid.size(); ++i)
             if (grid[i].date == date)
                 return static_cast<int>(i);
@@ -227,14 +239,14 @@ TEST_F(CalendarView, ScrollButtonsBrowseOneMonthAndKeepTheSelection)
 
 TEST_F(CalendarView, ScrollingStopsAtTheEndsOfTheRange)
 {
-    view.SetDate(MaxDate);
+    view.SetDate(MaxCoveredDate);
     Click(Layout().nextButton.center());
     EXPECT_EQ(view.DisplayedMonth(), (TYearMonth{9999, 12}));
-    view.SetDate(MinDate);
+    view.SetDate(MinCoveredDate);
     Click(Layout().previousButton.center());
     EXPECT_EQ(view.DisplayedMonth(), (TYearMonth{1, 1}));
     Click(Layout().days[0].center()); // a day of December 0000: not a date
-    EXPECT_EQ(view.Date(), MinDate);
+    EXPECT_EQ(view.Date(), MinCoveredDate);
     EXPECT_EQ(monthChanges + selectionChanges, 0);
 }
 
@@ -257,7 +269,7 @@ TEST_F(CalendarView, KeysMoveTheSelection)
         {"page up cut to February", {2003, 3, 31}, Qt::Key_PageUp, {2003, 2, 28}},
         {"home: first of the month", StoredDate, Qt::Key_Home, {2004, 10, 1}},
         {"end: last of the month", StoredDate, Qt::Key_End, {2004, 10, 31}},
-        {"left at the first covered day", MinDate, Qt::Key_Left, MinDate},
+        {"left at the first covered day", MinCoveredDate, Qt::Key_Left, MinCoveredDate},
         {"down near the last covered day", {9999, 12, 28}, Qt::Key_Down, {9999, 12, 28}},
     };
     for (const TKeyCase& row : cases) {
