@@ -1,0 +1,7 @@
+#include "classes/DataModuleHooks.h"
+
+TDataModuleHooks& DataModuleHooks()
+{
+    static TDataModuleHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// Builds a component tree from a binary form description: creates each
+// component by class name, sets the owner's published fields, applies each
+// stored value through its property, and resolves references and event
+// bindings once the whole description has been read.
+#include "classes/ValueReader.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+class TComponent;
+class TObject;
+struct TClassInfo;
+struct TPropInfo;
+
+class TReader {
+public:
+    explicit TReader(std::span<const uint8_t> data);
+
+    // Reads the description into root (already constructed); every component
+    // it creates is owned by root.
+    void ReadRootComponent(TComponent& root);
+
+private:
+    struct TFixup {
+        TComponent* component; // whose description stored the value
+        std::string path;      // the property as stored, for messages
+        TObject* target;       // the object that has the property
+        const TPropInfo* prop;
+        std::string name;      // the referenced component or method
+    };
+
+    void ReadComponentData(TComponent& component);
+    void ReadChild(TComponent& parent);
+    void ReadProperty(TComponent& component);
+    void ApplyProperty(TComponent& component, TObject& object, const std::string& path);
+    void ReadValue(TComponent& component, TObject& target, const TPropInfo& prop, const std::string& path);
+    void ReadCollection(TComponent& component, TObject& collection);
+    const TClassInfo& FindComponentClass(const std::string& className) const;
+    void ResolveFixups();
+    void ResolveFixup(const TFixup& fixup);
+
+    TValueReader m_in;
+    TComponent* m_root = nullptr;
+    std::vector<TComponent*> m_loaded;
+    std::vector<TFixup> m_fixups;
+};
+
+// Reads the descriptions stored for instance's class chain below
+// rootAncestor, each from the resource named after the class in capitals.
+// Returns false when none was found.
+bool InitInheritedComponent(TComponent& instance, const TClassInfo& rootAncestor);

@@ -1,0 +1,9 @@
+#pragma once
+#include "ui/Colors.h"
+
+#include <QColor>
+
+inline QColor ToQColor(TColor color)
+{
+    return QColor::fromRgb(ColorToRGB(color));
+}
