@@ -1,0 +1,27 @@
+#include "ctrls/CtrlsUnit.h"
+
+#include "classes/ClassRegistry.h"
+#include "ctrls/Panel.h"
+#include "ctrls/StatusBar.h"
+
+namespace {
+
+const TClassInfo* const ControlClasses[] = {
+    &TPanel::Class,
+    &TStatusBar::Class,
+};
+
+void InitializeCtrls()
+{
+    RegisterClasses(ControlClasses);
+}
+
+void FinalizeCtrls()
+{
+    for (const TClassInfo* cls : ControlClasses)
+        UnRegisterClass(*cls);
+}
+
+} // namespace
+
+constinit const TUnit CtrlsUnit{"ComCtrls", InitializeCtrls, FinalizeCtrls};
