@@ -85,7 +85,7 @@ locale_t ClassicLocale()
 }
 
 // Parses a whole decimal float in the C locale; false on junk or overflow.
-// Underflow to a denormal or zero is accepted.
+// Underflow to a denormal or zero is accepted, so ERANGE alone is no fault.
 template <typename T> bool ParseFloat(const std::string& text, T& value)
 {
     errno = 0;
@@ -96,9 +96,8 @@ template <typename T> bool ParseFloat(const std::string& text, T& value)
         value = strtod_l(text.c_str(), &end, ClassicLocale());
     else
         value = strtold_l(text.c_str(), &end, ClassicLocale());
-    if (end != text.c_str() + text.size())
-        return false;
-    return !(errno == ERANGE && std::isinf(value));
+    const bool overflow = errno == ERANGE && std::fabs(value) > 1; // underflow gives a tiny value or 0
+    return end == text.c_str() + text.size() && !overflow;
 }
 
 // A decimal number as an exact count of ten-thousandths, rounded half away

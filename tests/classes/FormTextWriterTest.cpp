@@ -11,6 +11,15 @@
 
 namespace {
 
+// Valgrind runs x87 arithmetic with a double's precision; the exact 80-bit
+// results cannot be checked there.
+bool HasExtendedPrecision()
+{
+    volatile long double one = 1.0L;
+    volatile long double tiny = 0x1p-63L;
+    return one + tiny != one;
+}
+
 TFormObject WithValue(TFormValue value, std::string name = "P")
 {
     TFormObject root;
@@ -28,6 +37,11 @@ TFormValue Float(TValueType type, long double number)
     return value;
 }
 
+struct TTextCase {
+    TFormValue value;
+    std::string text;
+};
+
 std::string ValueText(const TFormValue& value)
 {
     const std::string text = WriteFormText(WithValue(value));
@@ -37,15 +51,20 @@ std::string ValueText(const TFormValue& value)
     return text.substr(start.size(), text.size() - start.size() - end.size());
 }
 
+void ExpectTextAndReadBack(const TTextCase& c)
+{
+    EXPECT_EQ(ValueText(c.value), c.text);
+    const TFormObject back = ParseFormText(WriteFormText(WithValue(c.value)));
+    EXPECT_EQ(back.properties.at(0).value, c.value) << c.text;
+}
+
 } // namespace
 
-TEST(FormTextWriter, ValuesReadBackFromTheirText)
+TEST(FormTextWriter, ExtendedFloatsTakeTheFewestDigits)
 {
-    struct TCase {
-        TFormValue value;
-        std::string text;
-    };
-    const TCase cases[] = {
+    if (!HasExtendedPrecision())
+        GTEST_SKIP() << "long double arithmetic lacks x87 precision here";
+    const TTextCase cases[] = {
         {TFormValue::Extended(38282.4559287963L), "38282.4559287963"},
         {TFormValue::Extended(1.0L), "1.0"},
         {TFormValue::Extended(-0.0L), "-0.0"},
@@ -54,6 +73,14 @@ TEST(FormTextWriter, ValuesReadBackFromTheirText)
         {TFormValue::Extended(1.5e-7L), "1.5E-7"},
         {TFormValue::Extended(0.00012L), "0.00012"},
         {TFormValue::Extended(std::numeric_limits<long double>::denorm_min()), "4.0E-4951"},
+    };
+    for (const TTextCase& c : cases)
+        ExpectTextAndReadBack(c);
+}
+
+TEST(FormTextWriter, ValuesReadBackFromTheirText)
+{
+    const TTextCase cases[] = {
         {Float(TValueType::vaSingle, 0.1f), "0.1s"},
         {Float(TValueType::vaDouble, 0.1), "0.1f"},
         {Float(TValueType::vaDate, 38282.4559287963), "38282.4559287963d"},
@@ -61,11 +88,8 @@ TEST(FormTextWriter, ValuesReadBackFromTheirText)
         {TFormValue::String("\tx\x7F" "caf\xC3\xA9"), "#9'x'#127'caf\xC3\xA9'"},
         {TFormValue::Integer(std::numeric_limits<int64_t>::min()), "-9223372036854775808"},
     };
-    for (const TCase& c : cases) {
-        EXPECT_EQ(ValueText(c.value), c.text);
-        const TFormObject back = ParseFormText(WriteFormText(WithValue(c.value)));
-        EXPECT_EQ(back.properties.at(0).value, c.value) << c.text;
-    }
+    for (const TTextCase& c : cases)
+        ExpectTextAndReadBack(c);
 }
 
 TEST(FormTextWriter, CurrencyIsExact)

@@ -8,8 +8,23 @@
 #include <cmath>
 #include <limits>
 
+namespace {
+
+// Valgrind runs x87 arithmetic with a double's precision; the exact 80-bit
+// results cannot be checked there.
+bool HasExtendedPrecision()
+{
+    volatile long double one = 1.0L;
+    volatile long double tiny = 0x1p-63L;
+    return one + tiny != one;
+}
+
+} // namespace
+
 TEST(StreamExtended, KnownValuesEncodeAndDecode)
 {
+    if (!HasExtendedPrecision())
+        GTEST_SKIP() << "long double arithmetic lacks x87 precision here";
     struct TCase {
         long double value;
         TExtendedBytes bytes;
