@@ -1,0 +1,12 @@
+#include "ado/Session.h"
+
+#include "classes/ClassInfo.h"
+
+TSession* Session = nullptr;
+
+const TClassInfo TSession::Class{.name = "TSession", .parent = &TComponent::Class, .instanceSize = sizeof(TSession)};
+
+const TClassInfo& TSession::ClassType() const
+{
+    return Class;
+}
