@@ -65,6 +65,7 @@ void TADOConnection::BeforeDestruction()
 // same. The object itself goes with the last member.
 void TADOConnection::CloseAndDetach() noexcept
 {
+    if (!m_events.IsConnected()) return;
     try {
         Close();
     } catch (...) {
