@@ -21,9 +21,11 @@ constinit const TClassInfo TCustomADODataSet::Class{
     .instanceSize = sizeof(TCustomADODataSet),
 };
 
-TCustomADODataSet::TCustomADODataSet(TComponent* owner)
-    : TDataSet(owner), m_command(static_cast<TADOCommand*>(CreateComponent(TADOCommand::Class, this)))
+// The command is made in the body: if it fails, its owner is told while every
+// member already has its value.
+TCustomADODataSet::TCustomADODataSet(TComponent* owner) : TDataSet(owner)
 {
+    m_command = static_cast<TADOCommand*>(CreateComponent(TADOCommand::Class, this));
 }
 
 TCustomADODataSet::~TCustomADODataSet()
