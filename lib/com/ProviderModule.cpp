@@ -10,6 +10,7 @@ namespace {
 struct TModuleCache {
     std::mutex lock;
     std::map<std::filesystem::path, std::unique_ptr<TProviderModule>> loaded;
+    std::map<std::filesystem::path, const TProviderModule*> byRequest;
 };
 
 TModuleCache& Cache()
@@ -33,16 +34,22 @@ std::unique_ptr<TProviderModule> Open(const std::filesystem::path& file)
 }
 } // namespace
 
+// Kept under the path as asked for and as resolved, so a repeated request
+// costs a lookup only.
 const TProviderModule* LoadProviderModule(const std::filesystem::path& file)
 {
-    std::error_code error;
-    auto key = std::filesystem::weakly_canonical(file, error);
-    if (error) return nullptr;
     auto& cache = Cache();
     std::lock_guard guard(cache.lock);
-    auto found = cache.loaded.find(key);
-    if (found != cache.loaded.end()) return found->second.get();
-    auto module = Open(key);
-    if (!module) return nullptr;
-    return cache.loaded.emplace(key, std::move(module)).first->second.get();
+    if (auto found = cache.byRequest.find(file); found != cache.byRequest.end()) return found->second;
+    std::error_code error;
+    auto resolved = std::filesystem::weakly_canonical(file, error);
+    if (error) return nullptr;
+    auto found = cache.loaded.find(resolved);
+    if (found == cache.loaded.end()) {
+        auto module = Open(resolved);
+        if (!module) return nullptr;
+        found = cache.loaded.emplace(resolved, std::move(module)).first;
+    }
+    cache.byRequest.emplace(file, found->second.get());
+    return found->second.get();
 }

@@ -2,6 +2,8 @@
 
 #include "rtl/ApplicationTitle.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -35,11 +37,16 @@ std::optional<TClassRegistration> ParseLine(std::string_view line, const fs::pat
     return TClassRegistration{*clsid, path.is_absolute() ? path : folder / path};
 }
 
+bool SameTime(const timespec& a, const timespec& b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
 // The parsed file, kept while the file on disk stays the same.
 struct TCachedFile {
     fs::path file;
-    fs::file_time_type writeTime;
-    uintmax_t size = 0;
+    timespec writeTime{};
+    off_t size = 0;
     std::vector<TClassRegistration> entries;
 };
 
@@ -58,8 +65,10 @@ TRegistrationState& State()
 std::optional<fs::path> LocateFile(const TRegistrationState& state)
 {
     if (!state.explicitFile.empty()) return state.explicitFile;
+    // The executable does not move while it runs.
+    static const std::vector<fs::path> candidates = RegistrationFileCandidates(ExecutableFileName());
     std::error_code error;
-    for (const auto& candidate : RegistrationFileCandidates(ExecutableFileName()))
+    for (const auto& candidate : candidates)
         if (fs::is_regular_file(candidate, error)) return candidate;
     return std::nullopt;
 }
@@ -76,14 +85,11 @@ const std::vector<TClassRegistration>* CurrentEntries(TRegistrationState& state)
 {
     auto file = LocateFile(state);
     if (!file) return nullptr;
-    std::error_code error;
-    auto writeTime = fs::last_write_time(*file, error);
-    if (error) return nullptr;
-    auto size = fs::file_size(*file, error);
-    if (error) return nullptr;
+    struct stat status {};
+    if (stat(file->c_str(), &status) != 0) return nullptr;
     auto& cache = state.cache;
-    if (!cache || cache->file != *file || cache->writeTime != writeTime || cache->size != size)
-        cache = TCachedFile{*file, writeTime, size, ReadFile(*file)};
+    if (!cache || cache->file != *file || !SameTime(cache->writeTime, status.st_mtim) || cache->size != status.st_size)
+        cache = TCachedFile{*file, status.st_mtim, status.st_size, ReadFile(*file)};
     return &cache->entries;
 }
 } // namespace
