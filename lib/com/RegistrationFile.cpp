@@ -7,7 +7,6 @@
 #include <fstream>
 #include <mutex>
 #include <sstream>
-#include <system_error>
 
 namespace fs = std::filesystem;
 
@@ -62,14 +61,25 @@ TRegistrationState& State()
     return state;
 }
 
-std::optional<fs::path> LocateFile(const TRegistrationState& state)
+struct TLocatedFile {
+    fs::path path;
+    struct stat status;
+};
+
+std::optional<TLocatedFile> Located(const fs::path& path)
 {
-    if (!state.explicitFile.empty()) return state.explicitFile;
+    TLocatedFile file{path, {}};
+    if (stat(path.c_str(), &file.status) != 0 || !S_ISREG(file.status.st_mode)) return std::nullopt;
+    return file;
+}
+
+std::optional<TLocatedFile> LocateFile(const TRegistrationState& state)
+{
+    if (!state.explicitFile.empty()) return Located(state.explicitFile);
     // The executable does not move while it runs.
     static const std::vector<fs::path> candidates = RegistrationFileCandidates(ExecutableFileName());
-    std::error_code error;
     for (const auto& candidate : candidates)
-        if (fs::is_regular_file(candidate, error)) return candidate;
+        if (auto file = Located(candidate)) return file;
     return std::nullopt;
 }
 
@@ -85,11 +95,11 @@ const std::vector<TClassRegistration>* CurrentEntries(TRegistrationState& state)
 {
     auto file = LocateFile(state);
     if (!file) return nullptr;
-    struct stat status {};
-    if (stat(file->c_str(), &status) != 0) return nullptr;
+    const struct stat& status = file->status;
     auto& cache = state.cache;
-    if (!cache || cache->file != *file || !SameTime(cache->writeTime, status.st_mtim) || cache->size != status.st_size)
-        cache = TCachedFile{*file, status.st_mtim, status.st_size, ReadFile(*file)};
+    if (!cache || cache->file != file->path || !SameTime(cache->writeTime, status.st_mtim)
+        || cache->size != status.st_size)
+        cache = TCachedFile{file->path, status.st_mtim, status.st_size, ReadFile(file->path)};
     return &cache->entries;
 }
 } // namespace
