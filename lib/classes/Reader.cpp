@@ -72,6 +72,18 @@ void WithPropertyContext(const TComponent& component, const std::string& path, A
     }
 }
 
+// Counts one level of nesting for as long as it lives.
+class TDepth {
+public:
+    explicit TDepth(int& depth) : m_depth(depth) { ++m_depth; }
+    ~TDepth() { --m_depth; }
+    TDepth(const TDepth&) = delete;
+    TDepth& operator=(const TDepth&) = delete;
+
+private:
+    int& m_depth;
+};
+
 } // namespace
 
 TReader::TReader(std::span<const uint8_t> data) : m_in(data) {}
@@ -79,6 +91,31 @@ TReader::TReader(std::span<const uint8_t> data) : m_in(data) {}
 void TReader::ReadRootComponent(TComponent& root)
 {
     m_root = &root;
+    try {
+        ReadRoot();
+    } catch (...) {
+        UndoFailedRead();
+        throw;
+    }
+}
+
+// Nothing half-read stays behind: what this read created goes again, the
+// last created first, and nothing is left marked as loading.
+void TReader::UndoFailedRead()
+{
+    m_fixups.clear();
+    for (TComponent* component : m_loaded)
+        component->ExcludeState(csLoading | csReading);
+    while (!m_created.empty()) {
+        Free(m_created.back());
+        m_created.pop_back();
+    }
+    m_loaded.clear();
+}
+
+void TReader::ReadRoot()
+{
+    TComponent& root = *m_root;
     m_in.ReadSignature();
     TValueReader::TObjectHeader header = m_in.ReadObjectHeader();
     root.IncludeState(csLoading | csReading);
@@ -106,6 +143,9 @@ void TReader::ReadComponentData(TComponent& component)
 
 void TReader::ReadChild(TComponent& parent)
 {
+    if (m_depth + 1 >= MaxFormNesting)
+        throw EReadError(std::string(ClassesTexts::NestingTooDeep));
+    TDepth nested(m_depth);
     TValueReader::TObjectHeader header = m_in.ReadObjectHeader();
     TComponent* child = nullptr;
     if (header.flags & ffInherited) {
@@ -115,12 +155,8 @@ void TReader::ReadChild(TComponent& parent)
     } else {
         const TClassInfo& cls = FindComponentClass(header.className);
         child = CreateComponent(cls, m_root);
-        try {
-            child->SetName(header.objectName);
-        } catch (...) {
-            Free(child);
-            throw;
-        }
+        m_created.push_back(child);
+        child->SetName(header.objectName);
     }
     child->IncludeState(csLoading | csReading);
     m_loaded.push_back(child);
@@ -142,10 +178,10 @@ const TClassInfo& TReader::FindComponentClass(const std::string& className) cons
 void TReader::ReadProperty(TComponent& component)
 {
     std::string path = m_in.ReadShortString();
-    WithPropertyContext(component, path, [&] { ApplyProperty(component, component, path); });
+    WithPropertyContext(component, path, [&] { ApplyProperty(component, component, path, path); });
 }
 
-void TReader::ApplyProperty(TComponent& component, TObject& object, const std::string& path)
+void TReader::ApplyProperty(TComponent& component, TObject& object, const std::string& path, const std::string& reportedPath)
 {
     std::string_view rest = path;
     TObject* target = &object;
@@ -155,7 +191,7 @@ void TReader::ApplyProperty(TComponent& component, TObject& object, const std::s
         if (!prop)
             throw EReadError(Format(ClassesTexts::UnknownProperty, {segment}));
         if (rest.empty()) {
-            ReadValue(component, *target, *prop, path);
+            ReadValue(component, *target, *prop, reportedPath);
             return;
         }
         if (prop->kind != TPropKind::Class)
@@ -166,7 +202,7 @@ void TReader::ApplyProperty(TComponent& component, TObject& object, const std::s
     }
 }
 
-void TReader::ReadValue(TComponent& component, TObject& target, const TPropInfo& prop, const std::string& path)
+void TReader::ReadValue(TComponent& component, TObject& target, const TPropInfo& prop, const std::string& reportedPath)
 {
     TValueType type = m_in.ReadValueType();
     switch (prop.kind) {
@@ -239,7 +275,7 @@ void TReader::ReadValue(TComponent& component, TObject& target, const TPropInfo&
         TObject* sub = prop.getObject(target);
         if (type != TValueType::vaCollection || !sub || !sub->InheritsFrom(TCollection::Class))
             InvalidValue();
-        ReadCollection(component, *sub);
+        ReadCollection(component, *sub, reportedPath);
         return;
     }
     case TPropKind::Component:
@@ -249,7 +285,7 @@ void TReader::ReadValue(TComponent& component, TObject& target, const TPropInfo&
         }
         if (type != TValueType::vaIdent)
             InvalidValue();
-        m_fixups.push_back({&component, path, &target, &prop, m_in.ReadIdent(type)});
+        m_fixups.push_back({&component, reportedPath, &target, &prop, m_in.ReadIdent(type)});
         return;
     case TPropKind::Method:
         if (type == TValueType::vaNil) {
@@ -258,7 +294,7 @@ void TReader::ReadValue(TComponent& component, TObject& target, const TPropInfo&
         }
         if (type != TValueType::vaIdent)
             InvalidValue();
-        m_fixups.push_back({&component, path, &target, &prop, m_in.ReadIdent(type)});
+        m_fixups.push_back({&component, reportedPath, &target, &prop, m_in.ReadIdent(type)});
         return;
     case TPropKind::Binary:
         if (type != TValueType::vaBinary)
@@ -269,9 +305,13 @@ void TReader::ReadValue(TComponent& component, TObject& target, const TPropInfo&
     InvalidValue();
 }
 
-void TReader::ReadCollection(TComponent& component, TObject& object)
+void TReader::ReadCollection(TComponent& component, TObject& object, const std::string& reportedPath)
 {
+    if (m_depth + 1 >= MaxFormNesting)
+        throw EReadError(std::string(ClassesTexts::NestingTooDeep));
+    TDepth nested(m_depth);
     auto& collection = static_cast<TCollection&>(object);
+    DropFixupsInto(collection);
     collection.Clear();
     while (!m_in.EndOfList()) {
         TValueType type = m_in.ReadValueType();
@@ -283,10 +323,22 @@ void TReader::ReadCollection(TComponent& component, TObject& object)
             throw EReadError(std::string(ClassesTexts::InvalidImage));
         TCollectionItem& item = collection.Add();
         while (!m_in.EndOfList())
-            ApplyProperty(component, item, m_in.ReadShortString());
+            ApplyProperty(component, item, m_in.ReadShortString(), reportedPath);
         m_in.ReadListEnd();
     }
     m_in.ReadListEnd();
+}
+
+// The items of a collection stored again go before their references are resolved.
+void TReader::DropFixupsInto(const TObject& object)
+{
+    const auto& collection = static_cast<const TCollection&>(object);
+    std::erase_if(m_fixups, [&](const TFixup& fixup) {
+        for (int i = 0; i < collection.Count(); ++i)
+            if (fixup.target == &collection.Items(i))
+                return true;
+        return false;
+    });
 }
 
 void TReader::ResolveFixups()

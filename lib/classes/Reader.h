@@ -32,19 +32,26 @@ private:
         std::string name;      // the referenced component or method
     };
 
+    void ReadRoot();
     void ReadComponentData(TComponent& component);
     void ReadChild(TComponent& parent);
     void ReadProperty(TComponent& component);
-    void ApplyProperty(TComponent& component, TObject& object, const std::string& path);
-    void ReadValue(TComponent& component, TObject& target, const TPropInfo& prop, const std::string& path);
-    void ReadCollection(TComponent& component, TObject& collection);
+    // path is looked up from object; reportedPath names the stored property
+    // of component in messages about it.
+    void ApplyProperty(TComponent& component, TObject& object, const std::string& path, const std::string& reportedPath);
+    void ReadValue(TComponent& component, TObject& target, const TPropInfo& prop, const std::string& reportedPath);
+    void ReadCollection(TComponent& component, TObject& collection, const std::string& reportedPath);
+    void DropFixupsInto(const TObject& collection);
     const TClassInfo& FindComponentClass(const std::string& className) const;
     void ResolveFixups();
     void ResolveFixup(const TFixup& fixup);
+    void UndoFailedRead();
 
     TValueReader m_in;
     TComponent* m_root = nullptr;
     std::vector<TComponent*> m_loaded;
+    std::vector<TComponent*> m_created; // by this read, not found as inherited
+    int m_depth = 0;
     std::vector<TFixup> m_fixups;
 };
 
