@@ -1,6 +1,8 @@
 #include "ctrls/CtrlsUnit.h"
 
 #include "classes/ClassRegistry.h"
+#include "ctrls/DBGrid.h"
+#include "ctrls/MonthCalendar.h"
 #include "ctrls/Panel.h"
 #include "ctrls/StatusBar.h"
 
@@ -9,6 +11,8 @@ namespace {
 const TClassInfo* const ControlClasses[] = {
     &TPanel::Class,
     &TStatusBar::Class,
+    &TMonthCalendar::Class,
+    &TDBGrid::Class,
 };
 
 void InitializeCtrls()
