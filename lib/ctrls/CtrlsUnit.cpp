@@ -1,10 +1,13 @@
 #include "ctrls/CtrlsUnit.h"
 
 #include "classes/ClassRegistry.h"
+#include "ctrls/BitBtn.h"
 #include "ctrls/DBGrid.h"
 #include "ctrls/MonthCalendar.h"
+#include "ctrls/PageControl.h"
 #include "ctrls/Panel.h"
 #include "ctrls/StatusBar.h"
+#include "ctrls/TabSheet.h"
 
 namespace {
 
@@ -13,6 +16,9 @@ const TClassInfo* const ControlClasses[] = {
     &TStatusBar::Class,
     &TMonthCalendar::Class,
     &TDBGrid::Class,
+    &TPageControl::Class,
+    &TTabSheet::Class,
+    &TBitBtn::Class,
 };
 
 void InitializeCtrls()
