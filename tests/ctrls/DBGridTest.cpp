@@ -151,7 +151,7 @@ TEST_F(DBGrid, TitleFontReadsBackAndReachesTheView)
 {
     const TFont& font = *grid->TitleFont();
     EXPECT_EQ(font.Charset(), 0);
-    EXPECT_EQ(font.Color(), 0xFF0000);
+    EXPECT_EQ(font.Color(), 0xFF0000); // clBlue
     EXPECT_EQ(font.Height(), -13);
     EXPECT_EQ(font.Name(), "Arial");
     EXPECT_EQ(font.Style(), TFontStyles{TFontStyle::fsBold});

@@ -148,7 +148,7 @@ TEST(MonthCalendarConstruction, AFormHoldingItFailsToBuildAndLeavesNothing)
     TOlderCommonControls older(Refusals[0].offer);
     const int forms = Application->ComponentCount();
     const auto windows = QApplication::topLevelWidgets().size();
-    TCalendarForm* form = reinterpret_cast<TCalendarForm*>(1);
+    TCalendarForm* form = nullptr; // pointed at the half-built form while it is read
     try {
         Application->CreateForm(TCalendarForm::Class, form);
         ADD_FAILURE() << "the form was built";
