@@ -72,6 +72,22 @@ void WithPropertyContext(const TComponent& component, const std::string& path, A
     }
 }
 
+// A second instance of a described class (two forms of one class) gets the
+// stored name with "_1", "_2", ... appended, as its owner's names must differ.
+std::string UniqueRootName(const TComponent& root, const std::string& name)
+{
+    const TComponent* owner = root.Owner();
+    if (!owner || name.empty())
+        return name;
+    std::string candidate = name;
+    for (int suffix = 1;; ++suffix) {
+        const TComponent* holder = owner->FindComponent(candidate);
+        if (!holder || holder == &root)
+            return candidate;
+        candidate = name + "_" + std::to_string(suffix);
+    }
+}
+
 // Counts one level of nesting for as long as it lives.
 class TDepth {
 public:
@@ -121,7 +137,7 @@ void TReader::ReadRoot()
     root.IncludeState(csLoading | csReading);
     m_loaded.push_back(&root);
     if (!(header.flags & ffInherited))
-        root.SetName(header.objectName);
+        root.SetName(UniqueRootName(root, header.objectName));
     ReadComponentData(root);
     ResolveFixups();
     for (TComponent* component : m_loaded)

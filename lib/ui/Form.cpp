@@ -96,15 +96,10 @@ void TCustomForm::AfterConstruction()
     TWinControl::AfterConstruction();
     if (&ClassType() == &TForm::Class)
         return;
-    DisableAlign();
-    try {
-        if (!InitInheritedComponent(*this, TForm::Class))
-            throw EResNotFound(Format(ClassesTexts::ResNotFound, {ClassName()}));
-    } catch (...) {
-        EnableAlign();
-        throw;
-    }
-    EnableAlign();
+    // Loading holds the alignment off; the pass in Loaded runs while the
+    // controls are still loading, so it raises no OnResize.
+    if (!InitInheritedComponent(*this, TForm::Class))
+        throw EResNotFound(Format(ClassesTexts::ResNotFound, {ClassName()}));
 }
 
 TRect TCustomForm::FrameClientRect() const
@@ -137,9 +132,12 @@ TRect TCustomForm::AlignRect() const
     return rect;
 }
 
-void TCustomForm::AlignControls(const TRect& rect)
+void TCustomForm::AlignControls(const TRect&)
 {
-    TWinControl::AlignControls(rect);
+    // The bars are settled before the controls move, so one change of the
+    // client size resizes each control once.
+    UpdateScrollBars();
+    TWinControl::AlignControls(AlignRect());
     TScrollState horz = m_horz, vert = m_vert;
     UpdateScrollBars();
     bool changed = horz.visible != m_horz.visible || vert.visible != m_vert.visible || horz.range != m_horz.range

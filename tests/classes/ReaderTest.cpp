@@ -591,3 +591,20 @@ TEST_F(ReaderTest, ClassesAreFoundThroughTheRootsFieldsWithoutRegistration)
     TComponent plain(nullptr);
     EXPECT_THROW(ReadText(plain, GoodItem), EReadError);
 }
+
+TEST_F(ReaderTest, ASecondRootOfOneDescriptionGetsAUniqueName)
+{
+    const TBytes stream = Compiled("object Root: TTestRoot\n  object First: TTestItem\n  end\nend\n");
+    TComponent owner(nullptr);
+    std::vector<TTestRoot*> roots;
+    for (int i = 0; i < 3; ++i) {
+        roots.push_back(new TTestRoot(&owner));
+        Read(*roots.back(), stream);
+    }
+    EXPECT_EQ(roots[0]->Name(), "Root");
+    EXPECT_EQ(roots[1]->Name(), "Root_1");
+    EXPECT_EQ(roots[2]->Name(), "Root_2");
+    EXPECT_NE(roots[2]->First, nullptr) << "each has its own components";
+    Read(*roots[0], Compiled("object Root: TTestRoot\nend\n"));
+    EXPECT_EQ(roots[0]->Name(), "Root") << "its own name is no clash";
+}
