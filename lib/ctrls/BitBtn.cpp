@@ -56,8 +56,9 @@ void TBitBtn::Click()
 QWidget* TBitBtn::CreateWidget(QWidget* parentWidget)
 {
     auto* button = new TControlWidget<QPushButton>(*this, parentWidget);
-    // Enter presses a button only in dialogs, which our forms are not.
-    button->setAutoDefault(false);
+    // As with the classic dialog keys: Enter presses the focused button, which
+    // then shows the default frame.
+    button->setAutoDefault(true);
     QObject::connect(button, &QPushButton::clicked, button, [this] { SafeDispatch([this] { Click(); }); });
     return button;
 }
@@ -71,6 +72,6 @@ void TBitBtn::InitializeWidget(QWidget& widget)
 void TBitBtn::CaptionChanged()
 {
     // QPushButton reads "&" as we do: the accelerator mark, "&&" a plain "&".
-    if (auto* button = static_cast<QPushButton*>(Widget()))
+    if (auto* button = qobject_cast<QPushButton*>(Widget()))
         button->setText(QString::fromStdString(Caption()));
 }

@@ -157,6 +157,17 @@ TEST_F(BitBtn, AltCAndAClickFromTheGridChangeNothing)
     EXPECT_EQ(button->Caption(), "&Conectar");
 }
 
+TEST_F(BitBtn, TheFocusedButtonIsPressedBySpaceAndEnter)
+{
+    ShowActive();
+    button->SetFocus();
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(Button(), key);
+    EXPECT_EQ(presses, 3);
+    EXPECT_TRUE(button->Focused());
+    EXPECT_TRUE(RecordedBoxes().Requests().empty());
+}
+
 TEST_F(BitBtn, EachPressRaisesABoundOnClickOnce)
 {
     button->SetOnClick({form, PublishedMethod<&TButtonForm::CountClick>("").code});

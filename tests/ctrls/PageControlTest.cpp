@@ -172,6 +172,26 @@ TEST(PageArea, IsTheFrameBelowTheTabsLessItsEdge)
     }
 }
 
+TEST(PageControlInCode, StartsEmptyAndANewPageWaitsHidden)
+{
+    auto* pages = static_cast<TPageControl*>(CreateComponent(TPageControl::Class, nullptr));
+    EXPECT_EQ(pages->BoundsRect(), Bounds(0, 0, 289, 193));
+    EXPECT_EQ(pages->PageCount(), 0);
+    pages->SelectNextPage(true);
+    EXPECT_EQ(pages->ActivePage(), nullptr);
+
+    auto* page = static_cast<TTabSheet*>(CreateComponent(TTabSheet::Class, pages));
+    page->SetPageControl(pages);
+    EXPECT_EQ(pages->PageCount(), 1);
+    EXPECT_EQ(pages->ActivePage(), nullptr) << "joining does not make it active";
+    EXPECT_FALSE(page->Visible());
+    EXPECT_EQ(page->BoundsRect(), pages->PageArea());
+    pages->SelectNextPage(false);
+    EXPECT_EQ(pages->ActivePage(), page);
+    EXPECT_TRUE(page->Visible());
+    Free(pages);
+}
+
 TEST_F(PageControl, AfterTheReadPagesAreInCreationOrderAndTheFirstIsActive)
 {
     ASSERT_EQ(pages->PageCount(), 4);
