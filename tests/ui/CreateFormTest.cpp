@@ -87,7 +87,9 @@ TEST(CreateForm, TheFormFindsItselfInItsGlobalWhileItIsBuilt)
     }
     FreeAndNil(SelfSeekingForm);
     EXPECT_EQ(Application->ComponentCount(), owned);
-    EXPECT_EQ(Application->MainForm(), hadMainForm ? Application->MainForm() : nullptr) << "a freed main form is forgotten";
+    if (!hadMainForm) {
+        EXPECT_EQ(Application->MainForm(), nullptr) << "a freed main form is forgotten";
+    }
 }
 
 TEST(CreateForm, ALaterFormDoesNotTakeOverTheMainForm)
