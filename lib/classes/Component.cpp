@@ -206,7 +206,7 @@ TComponent* CreateComponent(const TClassInfo& cls, TComponent* owner, const std:
     try {
         instance = cls.construct(memory, owner);
     } catch (...) {
-        ::operator delete(memory, cls.instanceSize);
+        ::operator delete(memory);
         throw;
     }
     try {

@@ -50,14 +50,17 @@ void StartQt()
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(QStyleFactory::create("Windows"));
     QApplication::setPalette(ClassicPalette());
-    SetMessageBoxService(&g_qt->boxes);
+    // A service installed before us (a test's recorder) stays in place.
+    if (&MessageBoxService() == &DefaultMessageBoxService())
+        SetMessageBoxService(&g_qt->boxes);
 }
 
 void StopQt()
 {
     if (!g_qt)
         return;
-    SetMessageBoxService(nullptr);
+    if (&MessageBoxService() == &g_qt->boxes)
+        SetMessageBoxService(nullptr);
     delete g_qt;
     g_qt = nullptr;
 }

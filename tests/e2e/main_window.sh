@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The main window as a user meets it: title, class, place and size, the
+# classic frame controls in a screenshot, and closing it.
+source "$(dirname "$0")/lib.sh"
+start_display
+start_program env -u STARTUP_SHOW_WINDOW
+win=$(wait_window Form1 --visible)
+
+xprop -id "$win" WM_CLASS | grep -qi dbfront || fail "WM_CLASS does not name the program: $(xprop -id "$win" WM_CLASS)"
+eventually 'test "$(client_size "$win")" = "829 555"' || fail "client area $(client_size "$win"), expected 829 555"
+eventually 'test "$(frame_origin "$win")" = "125 130"' || fail "frame at $(frame_origin "$win"), expected 125 130"
+
+sleep 0.5 # let the first paint finish
+shot=$(screenshot "$win")
+face=D4D0C8 highlight=FFFFFF shadow=808080
+check() { # x y colour what
+    local got; got=$(pixel "$shot" "$1" "$2")
+    [[ $got == "$3" ]] || fail "$4: pixel ($1,$2) is $got, expected $3"
+}
+check 0 0 $highlight "top margin panel, top-left bevel"
+check 400 24 $shadow "top margin panel, bottom bevel"
+check 0 100 $highlight "left margin panel, left bevel"
+check 24 100 $shadow "left margin panel, right bevel"
+check 804 100 $highlight "right margin panel, left bevel"
+check 828 100 $shadow "right margin panel, right bevel"
+check 5 511 $highlight "bottom margin panel, top bevel"
+check 5 535 $shadow "bottom margin panel, bottom bevel"
+check 25 300 $highlight "central panel, left bevel"
+check 803 300 $shadow "central panel, right bevel"
+no_text() { # l t r b what
+    local n; n=$("$XWD_PIXEL" "$shot" --count-other $face "$1" "$2" "$3" "$4")
+    [[ $n == 0 ]] || fail "$5: $n pixels other than the face colour"
+}
+no_text 1 1 828 24 "top margin panel"
+no_text 1 512 828 535 "bottom margin panel"
+no_text 1 26 24 510 "left margin panel"
+no_text 805 26 828 510 "right margin panel"
+no_text 1 539 800 554 "status bar"
+grip=$("$XWD_PIXEL" "$shot" --count-other $face 817 543 829 555)
+(( grip > 0 )) || fail "no size grip in the status bar's corner"
+
+xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4
+code=$(wait_exit)
+[[ $code == 0 ]] || fail "exit code $code after closing, expected 0"
+echo "main window: ok"
