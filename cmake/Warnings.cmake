@@ -1,6 +1,11 @@
 # Our own code builds warning-free; third-party headers come in as system includes.
 function(dbf_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # g++ 12's optimiser reports these for std::vector copies of small arrays
+  # that are in bounds (its known false positives); they stay warnings.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-error=array-bounds -Wno-error=restrict -Wno-error=stringop-overflow)
+  endif()
 endfunction()
 
 # A library of ours: sources relative to the calling folder, public include root lib/.
