@@ -3,6 +3,7 @@
 // its published properties, fields and methods, and how to construct it.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -93,9 +94,10 @@ struct TClassInfo {
     std::span<const TFieldInfo> fields = {};
     std::span<const TMethodInfo> methods = {};
     std::size_t instanceSize = 0;
-    // Placement-constructs a component in memory of instanceSize bytes;
-    // null for classes that cannot be created by name.
-    TComponent* (*construct)(void* memory, TComponent* owner) = nullptr;
+    // Allocates and constructs a component of the class, telling
+    // beforeConstruct the instance's address first; null for classes that
+    // cannot be created by name.
+    TComponent* (*construct)(TComponent* owner, const std::function<void(void*)>& beforeConstruct) = nullptr;
 
     bool InheritsFrom(const TClassInfo& ancestor) const;
     const TPropInfo* FindProperty(std::string_view propName) const;

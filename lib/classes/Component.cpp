@@ -199,16 +199,7 @@ TComponent* CreateComponent(const TClassInfo& cls, TComponent* owner, const std:
 {
     if (!cls.construct)
         throw EComponentError(Format(ClassesTexts::ClassNotFound, {cls.name}));
-    void* memory = ::operator new(cls.instanceSize);
-    if (beforeConstruct)
-        beforeConstruct(memory);
-    TComponent* instance = nullptr;
-    try {
-        instance = cls.construct(memory, owner);
-    } catch (...) {
-        ::operator delete(memory);
-        throw;
-    }
+    TComponent* instance = cls.construct(owner, beforeConstruct);
     try {
         instance->AfterConstruction();
     } catch (...) {

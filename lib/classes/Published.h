@@ -202,9 +202,18 @@ constexpr TMethodInfo PublishedMethod(std::string_view name)
     return TMethodInfo{name, [](TObject& self, TObject* sender) { (static_cast<C&>(self).*Method)(sender); }};
 }
 
-// The construct entry of a class that can be created by name.
+// The construct entry of a class that can be created by name. The memory is
+// sized by the class itself, and freed again when its constructor fails.
 template <class T>
-TComponent* ConstructIn(void* memory, TComponent* owner)
+TComponent* ConstructIn(TComponent* owner, const std::function<void(void*)>& beforeConstruct)
 {
-    return new (memory) T(owner);
+    void* memory = ::operator new(sizeof(T));
+    if (beforeConstruct)
+        beforeConstruct(memory);
+    try {
+        return new (memory) T(owner);
+    } catch (...) {
+        ::operator delete(memory);
+        throw;
+    }
 }
