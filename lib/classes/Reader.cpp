@@ -54,9 +54,12 @@ int64_t ReadIdentValue(std::span<const TIdentEntry> idents, std::string_view nam
 
 std::string_view NextSegment(std::string_view& path)
 {
-    std::size_t dot = path.find('.');
+    // Property names are short: a plain scan beats a library search call.
+    std::size_t dot = 0;
+    while (dot < path.size() && path[dot] != '.')
+        ++dot;
     std::string_view segment = path.substr(0, dot);
-    path = dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
+    path = dot == path.size() ? std::string_view() : path.substr(dot + 1);
     return segment;
 }
 
@@ -180,15 +183,42 @@ void TReader::ReadChild(TComponent& parent)
     ReadComponentData(*child);
 }
 
-const TClassInfo& TReader::FindComponentClass(const std::string& className) const
+const TClassInfo& TReader::FindComponentClass(const std::string& className)
 {
-    for (const TClassInfo* cls = &m_root->ClassType(); cls; cls = cls->parent)
+    if (m_lastClass && className == m_lastClassName)
+        return *m_lastClass;
+    const TClassInfo* found = nullptr;
+    for (const TClassInfo* cls = &m_root->ClassType(); cls && !found; cls = cls->parent)
         for (const TFieldInfo& field : cls->fields)
-            if (SameText(field.classInfo->name, className))
-                return *field.classInfo;
-    if (const TClassInfo* cls = GetClass(className))
-        return *cls;
-    throw EReadError(Format(ClassesTexts::ClassNotFound, {className}));
+            if (SameText(field.classInfo->name, className)) {
+                found = field.classInfo;
+                break;
+            }
+    if (!found)
+        found = GetClass(className);
+    if (!found)
+        throw EReadError(Format(ClassesTexts::ClassNotFound, {className}));
+    m_lastClassName = className;
+    m_lastClass = found;
+    return *found;
+}
+
+const TPropInfo* TReader::FindProperty(const TClassInfo& cls, std::string_view name)
+{
+    auto matches = [&](const TFoundProperty& entry) { return entry.cls == &cls && entry.name == name; };
+    if (m_nextGuess < m_foundProperties.size() && matches(m_foundProperties[m_nextGuess]))
+        return m_foundProperties[m_nextGuess++].prop;
+    for (std::size_t i = 0; i < m_foundProperties.size(); ++i)
+        if (matches(m_foundProperties[i])) {
+            m_nextGuess = i + 1;
+            return m_foundProperties[i].prop;
+        }
+    const TPropInfo* prop = cls.FindProperty(name);
+    if (prop) {
+        m_foundProperties.push_back({&cls, std::string(name), prop});
+        m_nextGuess = m_foundProperties.size();
+    }
+    return prop;
 }
 
 void TReader::ReadProperty(TComponent& component)
@@ -203,7 +233,7 @@ void TReader::ApplyProperty(TComponent& component, TObject& object, const std::s
     TObject* target = &object;
     for (;;) {
         std::string_view segment = NextSegment(rest);
-        const TPropInfo* prop = target->ClassType().FindProperty(segment);
+        const TPropInfo* prop = FindProperty(target->ClassType(), segment);
         if (!prop)
             throw EReadError(Format(ClassesTexts::UnknownProperty, {segment}));
         if (rest.empty()) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TComponent;
@@ -42,7 +43,8 @@ private:
     void ReadValue(TComponent& component, TObject& target, const TPropInfo& prop, const std::string& reportedPath);
     void ReadCollection(TComponent& component, TObject& collection, const std::string& reportedPath);
     void DropFixupsInto(const TObject& collection);
-    const TClassInfo& FindComponentClass(const std::string& className) const;
+    const TClassInfo& FindComponentClass(const std::string& className);
+    const TPropInfo* FindProperty(const TClassInfo& cls, std::string_view name);
     void ResolveFixups();
     void ResolveFixup(const TFixup& fixup);
     void UndoFailedRead();
@@ -53,6 +55,19 @@ private:
     std::vector<TComponent*> m_created; // by this read, not found as inherited
     int m_depth = 0;
     std::vector<TFixup> m_fixups;
+
+    // Look-ups already made in this read. A description stores the same
+    // properties of a class in the same order for every component of it, so
+    // the entry after the last one found is tried first.
+    struct TFoundProperty {
+        const TClassInfo* cls;
+        std::string name;
+        const TPropInfo* prop;
+    };
+    std::vector<TFoundProperty> m_foundProperties;
+    std::size_t m_nextGuess = 0;
+    std::string m_lastClassName;
+    const TClassInfo* m_lastClass = nullptr;
 };
 
 // Reads the descriptions stored for instance's class chain below

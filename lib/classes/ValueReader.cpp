@@ -160,7 +160,7 @@ std::string TValueReader::ReadShortString()
 {
     const size_t length = ReadByte();
     std::span<const uint8_t> bytes = Take(length);
-    return std::string(bytes.begin(), bytes.end());
+    return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
 TValueType TValueReader::ReadValueType()
