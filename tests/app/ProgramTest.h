@@ -5,6 +5,7 @@
 #include "com/ClassCreation.h"
 #include "com/AdoInterfaces.h"
 #include "com/ComThread.h"
+#include "com/Guid.h"
 #include "ui/Application.h"
 
 #include <gtest/gtest.h>
