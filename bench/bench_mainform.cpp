@@ -1,6 +1,6 @@
 // The main window: building it from its description (widgets included) and
 // one resize of it, each against doing the same with Qt calls directly on
-// the same widget classes, geometry and font. Offscreen and never shown, so
+// the same widget classes, geometry and font, on the offscreen platform;
 // nothing is painted.
 #include "Unit1.h"
 #include "ctrls/CalendarView.h"
@@ -188,8 +188,17 @@ QIcon ProgramIcon()
     return Application->Window()->windowIcon();
 }
 
+// The first window of a process loads fonts and styles; neither side pays
+// for that in the loop.
+void WarmUp()
+{
+    TQtMainWindow window(ProgramIcon());
+    CreateMainForm()->HandleNeeded();
+}
+
 void MainFormFromDescription(benchmark::State& state)
 {
+    WarmUp();
     for (auto _ : state) {
         TComponent* form = CreateComponent(TForm1::Class, Application);
         static_cast<TForm1*>(form)->HandleNeeded();
@@ -200,6 +209,7 @@ BENCHMARK(MainFormFromDescription);
 
 void MainWindowWithQt(benchmark::State& state)
 {
+    WarmUp();
     const QIcon icon = ProgramIcon();
     for (auto _ : state) {
         TQtMainWindow window(icon);
@@ -208,10 +218,26 @@ void MainWindowWithQt(benchmark::State& state)
 }
 BENCHMARK(MainWindowWithQt);
 
+// Hidden, Qt only stores a geometry; shown (never on screen, so nothing is
+// painted), each change sends its move and resize events as in the running
+// program.
+bool ShownArgument(const benchmark::State& state)
+{
+    return state.range(0) != 0;
+}
+
+void ShowUnpainted(QWidget& window)
+{
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.show();
+}
+
 void ResizeMainForm(benchmark::State& state)
 {
     TForm1Ptr form = CreateMainForm();
     form->HandleNeeded();
+    if (ShownArgument(state))
+        ShowUnpainted(*form->Widget());
     const TFrameWidgets widgets = FrameWidgetsOf(*form);
     std::size_t step = 0;
     for (auto _ : state) {
@@ -221,16 +247,18 @@ void ResizeMainForm(benchmark::State& state)
     if (!ShowsLayout(widgets, *Layouts[(step + 1) % 2]))
         state.SkipWithError("the form did not reach the expected layout");
 }
-BENCHMARK(ResizeMainForm);
+BENCHMARK(ResizeMainForm)->ArgName("shown")->Arg(0)->Arg(1);
 
 void ResizeWithQt(benchmark::State& state)
 {
     TQtMainWindow window(ProgramIcon());
+    if (ShownArgument(state))
+        ShowUnpainted(*window.Widgets().window);
     std::size_t step = 0;
     for (auto _ : state)
         ApplyLayout(window.Widgets(), *Layouts[step++ % 2]);
 }
-BENCHMARK(ResizeWithQt);
+BENCHMARK(ResizeWithQt)->ArgName("shown")->Arg(0)->Arg(1);
 
 } // namespace
 
