@@ -217,7 +217,7 @@ void TCalendarView::SetFirstDayOfWeek(Qt::DayOfWeek day)
 
 QSize TCalendarView::MinimumMonthSize() const
 {
-    return CalendarMinimumSize(fontMetrics());
+    return m_minimumSize;
 }
 
 QSize TCalendarView::sizeHint() const
@@ -283,6 +283,9 @@ void TCalendarView::EnsureLayout()
 
 void TCalendarView::RebuildFontTexts()
 {
+    m_textFont = font();
+    // Every bounds change asks for it; measuring text each time is costly.
+    m_minimumSize = CalendarMinimumSize(fontMetrics());
     for (int day = 1; day <= static_cast<int>(m_dayNumbers.size()); ++day)
         PrepareText(m_dayNumbers[day - 1], QString::number(day), font());
     RebuildDayNames();
@@ -426,7 +429,9 @@ void TCalendarView::PaintToday(QPainter& painter) const
 
 void TCalendarView::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange) {
+    // Setting the font it already has (as a control does on its new widget)
+    // changes nothing to lay out again.
+    if (event->type() == QEvent::FontChange && font() != m_textFont) {
         RebuildFontTexts();
         m_layoutSize = QSize();
         updateGeometry();

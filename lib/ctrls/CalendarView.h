@@ -105,6 +105,8 @@ private:
     TMonthGrid m_grid;
     TCalendarLayout m_layout;
     QSize m_layoutSize; // invalid until the layout is computed
+    QSize m_minimumSize; // follows the font
+    QFont m_textFont;    // the font the texts below were laid out in
 
     // Texts are laid out once, when what they show changes, so that painting
     // only places glyphs.

@@ -62,14 +62,17 @@ std::vector<TRect> AlignBounds(const TRect& alignRect, std::span<const TAlignIte
     rest.Right = std::max(rest.Right, rest.Left);
     rest.Bottom = std::max(rest.Bottom, rest.Top);
     std::vector<std::size_t> group;
+    group.reserve(items.size());
     for (TAlign align : GroupOrder) {
         group.clear();
+        auto nearer = [&](std::size_t a, std::size_t b) {
+            return EdgeKey(align, items[a].bounds) < EdgeKey(align, items[b].bounds);
+        };
+        // Sorted as collected, after any equal key: ties keep child order,
+        // and no sort buffer is allocated on every resize.
         for (std::size_t i = 0; i < items.size(); ++i)
             if (items[i].visible && items[i].align == align)
-                group.push_back(i);
-        std::stable_sort(group.begin(), group.end(), [&](std::size_t a, std::size_t b) {
-            return EdgeKey(align, items[a].bounds) < EdgeKey(align, items[b].bounds);
-        });
+                group.insert(std::upper_bound(group.begin(), group.end(), i, nearer), i);
         for (std::size_t i : group)
             result[i] = TakeStrip(align, items[i].bounds, rest);
     }

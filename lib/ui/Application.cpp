@@ -90,7 +90,9 @@ void TApplication::SetTitle(const std::string& title)
 
 void TApplication::DecorateWindow(QWidget& window) const
 {
-    window.setWindowIcon(MainIcon());
+    // Decoded once, for the application's own window; forms share it.
+    const bool decoded = m_window && &window != m_window;
+    window.setWindowIcon(decoded ? m_window->windowIcon() : MainIcon());
     window.setWindowIconText(QString::fromStdString(m_title));
 }
 

@@ -157,6 +157,7 @@ void TCustomForm::UpdateScrollBars()
         return;
     }
     std::vector<TAlignItem> items;
+    items.reserve(std::size_t(ControlCount()));
     for (int i = 0; i < ControlCount(); ++i) {
         const TControl* control = Controls(i);
         TRect r = control->BoundsRect();

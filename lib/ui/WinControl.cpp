@@ -243,6 +243,10 @@ void TWinControl::EnableAlign()
 
 void TWinControl::AlignControls(const TRect& rect)
 {
+    // Most containers align nothing; a child's move lands here too.
+    auto aligned = [](const TControl* control) { return control->Align() != TAlign::alNone; };
+    if (std::none_of(m_controls.begin(), m_controls.end(), aligned))
+        return;
     std::vector<TAlignItem> items;
     items.reserve(m_controls.size());
     for (const TControl* control : m_controls)
