@@ -8,8 +8,6 @@ namespace {
 constexpr TPropInfo CustomConnectionProperties[] = {
     BooleanProperty<&TCustomConnection::Connected, &TCustomConnection::SetConnected>("Connected"),
     BooleanProperty<&TCustomConnection::LoginPrompt, &TCustomConnection::SetLoginPrompt>("LoginPrompt"),
-    IntegerProperty<&TCustomConnection::DesignLeft, &TCustomConnection::SetDesignLeft>("Left"),
-    IntegerProperty<&TCustomConnection::DesignTop, &TCustomConnection::SetDesignTop>("Top"),
 };
 } // namespace
 

@@ -28,11 +28,6 @@ public:
     void RegisterClient(TDataSet* dataSet);
     void UnRegisterClient(TDataSet* dataSet);
 
-    // Design-time position of a non-visual component, stored as Left and Top.
-    int32_t DesignLeft() const { return m_designLeft; }
-    void SetDesignLeft(int32_t value) { m_designLeft = value; }
-    int32_t DesignTop() const { return m_designTop; }
-    void SetDesignTop(int32_t value) { m_designTop = value; }
 
     static const TClassInfo Class;
 
@@ -44,7 +39,5 @@ protected:
 private:
     bool m_streamedConnected = false;
     bool m_loginPrompt = false;
-    int32_t m_designLeft = 0;
-    int32_t m_designTop = 0;
     std::vector<TDataSet*> m_dataSets;
 };

@@ -10,8 +10,6 @@
 namespace {
 constexpr TPropInfo DataModuleProperties[] = {
     BooleanProperty<&TDataModule::OldCreateOrder, &TDataModule::SetOldCreateOrder>("OldCreateOrder"),
-    IntegerProperty<&TDataModule::DesignLeft, &TDataModule::SetDesignLeft>("Left"),
-    IntegerProperty<&TDataModule::DesignTop, &TDataModule::SetDesignTop>("Top"),
     IntegerProperty<&TDataModule::DesignHeight, &TDataModule::SetDesignHeight>("Height"),
     IntegerProperty<&TDataModule::DesignWidth, &TDataModule::SetDesignWidth>("Width"),
     MethodProperty<&TDataModule::OnCreate, &TDataModule::SetOnCreate>("OnCreate"),

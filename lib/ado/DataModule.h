@@ -23,11 +23,7 @@ public:
     bool OldCreateOrder() const { return m_oldCreateOrder; }
     void SetOldCreateOrder(bool value) { m_oldCreateOrder = value; }
 
-    // Design-time placement, stored as Left, Top, Height and Width.
-    int32_t DesignLeft() const { return m_designLeft; }
-    void SetDesignLeft(int32_t value) { m_designLeft = value; }
-    int32_t DesignTop() const { return m_designTop; }
-    void SetDesignTop(int32_t value) { m_designTop = value; }
+    // Design-time size (the position is the component's own), stored as Height and Width.
     int32_t DesignWidth() const { return m_designWidth; }
     void SetDesignWidth(int32_t value) { m_designWidth = value; }
     int32_t DesignHeight() const { return m_designHeight; }
@@ -46,8 +42,6 @@ private:
     bool m_oldCreateOrder = false;
     bool m_inScreenList = false;
     bool m_created = false;
-    int32_t m_designLeft = 0;
-    int32_t m_designTop = 0;
     int32_t m_designWidth = 0;
     int32_t m_designHeight = 0;
     TNotifyEvent m_onCreate;

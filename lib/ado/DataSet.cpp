@@ -5,8 +5,6 @@
 namespace {
 constexpr TPropInfo DataSetProperties[] = {
     BooleanProperty<&TDataSet::Active, &TDataSet::SetActive>("Active"),
-    IntegerProperty<&TDataSet::DesignLeft, &TDataSet::SetDesignLeft>("Left"),
-    IntegerProperty<&TDataSet::DesignTop, &TDataSet::SetDesignTop>("Top"),
 };
 } // namespace
 

@@ -16,11 +16,6 @@ public:
     void Open() { SetActive(true); }
     void Close() { SetActive(false); }
 
-    // Design-time position of a non-visual component, stored as Left and Top.
-    int32_t DesignLeft() const { return m_designLeft; }
-    void SetDesignLeft(int32_t value) { m_designLeft = value; }
-    int32_t DesignTop() const { return m_designTop; }
-    void SetDesignTop(int32_t value) { m_designTop = value; }
 
     static const TClassInfo Class;
 
@@ -31,6 +26,4 @@ protected:
 private:
     bool m_active = false;
     bool m_streamedActive = false;
-    int32_t m_designLeft = 0;
-    int32_t m_designTop = 0;
 };

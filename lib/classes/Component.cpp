@@ -25,6 +25,8 @@ void Erase(std::vector<TComponent*>& list, TComponent* item)
 constexpr TPropInfo ComponentProperties[] = {
     StringProperty<&TComponent::Name, &TComponent::SetName>("Name"),
     IntegerProperty<&TComponent::Tag, &TComponent::SetTag>("Tag"),
+    IntegerProperty<&TComponent::DesignLeft, &TComponent::SetDesignLeft>("Left"),
+    IntegerProperty<&TComponent::DesignTop, &TComponent::SetDesignTop>("Top"),
 };
 
 } // namespace

@@ -35,6 +35,12 @@ public:
     void SetName(const std::string& name);
     int32_t Tag() const { return m_tag; }
     void SetTag(int32_t tag) { m_tag = tag; }
+    // Where a non-visual component was placed at design time, stored as
+    // Left and Top; nothing reads it at run time.
+    int32_t DesignLeft() const { return m_designLeft; }
+    void SetDesignLeft(int32_t value) { m_designLeft = value; }
+    int32_t DesignTop() const { return m_designTop; }
+    void SetDesignTop(int32_t value) { m_designTop = value; }
 
     int ComponentCount() const { return int(m_components.size()); }
     TComponent* Components(int index) const { return m_components.at(std::size_t(index)); }
@@ -72,6 +78,8 @@ private:
     TComponent* m_owner = nullptr;
     std::string m_name;
     int32_t m_tag = 0;
+    int32_t m_designLeft = 0;
+    int32_t m_designTop = 0;
     uint32_t m_state = 0;
     bool m_freeNotified = false;
     std::vector<TComponent*> m_components;

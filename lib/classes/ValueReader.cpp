@@ -1,6 +1,7 @@
 #include "classes/ValueReader.h"
 
 #include "classes/ClassesTexts.h"
+#include "classes/Utf8.h"
 #include "classes/ExtendedFloat.h"
 #include "rtl/Exception.h"
 
@@ -23,25 +24,6 @@ bool IsIntegerType(TValueType type)
 {
     return type == TValueType::vaInt8 || type == TValueType::vaInt16 || type == TValueType::vaInt32
         || type == TValueType::vaInt64;
-}
-
-void AppendUtf8(std::string& out, uint32_t codePoint)
-{
-    if (codePoint < 0x80) {
-        out += char(codePoint);
-    } else if (codePoint < 0x800) {
-        out += char(0xC0 | (codePoint >> 6));
-        out += char(0x80 | (codePoint & 0x3F));
-    } else if (codePoint < 0x10000) {
-        out += char(0xE0 | (codePoint >> 12));
-        out += char(0x80 | ((codePoint >> 6) & 0x3F));
-        out += char(0x80 | (codePoint & 0x3F));
-    } else {
-        out += char(0xF0 | (codePoint >> 18));
-        out += char(0x80 | ((codePoint >> 12) & 0x3F));
-        out += char(0x80 | ((codePoint >> 6) & 0x3F));
-        out += char(0x80 | (codePoint & 0x3F));
-    }
 }
 
 // UTF-16LE to UTF-8; an unpaired surrogate becomes U+FFFD.

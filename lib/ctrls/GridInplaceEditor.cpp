@@ -1,5 +1,7 @@
 #include "ctrls/GridInplaceEditor.h"
 
+#include "ctrls/GridKeys.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QValidator>
@@ -42,14 +44,6 @@ bool IsKeptWithoutEffect(int key)
     }
 }
 
-bool IsTabKey(const QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
-        return false;
-    const int key = static_cast<const QKeyEvent*>(event)->key();
-    return key == Qt::Key_Tab || key == Qt::Key_Backtab;
-}
-
 // A focus change that will come back by itself: another window or a popup
 // took the focus for a while.
 bool IsPassingFocusLoss(Qt::FocusReason reason)
@@ -89,7 +83,7 @@ bool TGridInplaceEditor::event(QEvent* event)
 {
     // Qt would turn Tab into a focus move, or a window shortcut would take
     // Ctrl+Tab, before keyPressEvent sees it.
-    if (IsTabKey(event)) {
+    if (IsTabKeyEvent(event)) {
         event->accept();
         if (event->type() == QEvent::KeyPress)
             keyPressEvent(static_cast<QKeyEvent*>(event));

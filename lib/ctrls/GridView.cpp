@@ -1,6 +1,7 @@
 #include "ctrls/GridView.h"
 
 #include "ctrls/GridInplaceEditor.h"
+#include "ctrls/GridKeys.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -33,11 +34,6 @@ TCellLayout LayOutCells(int rowHeight)
     };
 }
 
-bool IsTabKey(int key)
-{
-    return key == Qt::Key_Tab || key == Qt::Key_Backtab;
-}
-
 bool IsArrowKey(int key)
 {
     return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
@@ -46,12 +42,6 @@ bool IsArrowKey(int key)
 bool IsEnterKey(int key)
 {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-bool IsTabKeyEvent(const QEvent* event)
-{
-    const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
-    return isKey && IsTabKey(static_cast<const QKeyEvent*>(event)->key());
 }
 
 // A 1-px 3D edge: top and left in one colour, bottom and right in the other,
