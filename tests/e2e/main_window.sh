@@ -39,6 +39,15 @@ no_text 1 539 800 554 "status bar"
 grip=$("$XWD_PIXEL" "$shot" --count-other $face 817 543 829 555)
 (( grip > 0 )) || fail "no size grip in the status bar's corner"
 
+# Nothing connects to the database server: no TCP socket of the program's.
+inodes=$(ls -l /proc/"$APP_PID"/fd 2>/dev/null | sed -n 's/.*socket:\[\([0-9]*\)\].*/\1/p')
+[[ -n $inodes ]] || fail "cannot see the program's sockets"
+for inode in $inodes; do
+    awk -v i="$inode" 'NR > 1 && $10 == i { found = 1 } END { exit !found }' /proc/net/tcp /proc/net/tcp6 2>/dev/null \
+        && fail "the program has a TCP socket open (inode $inode)"
+done
+window_visible "Login" && fail "a login dialog is shown"
+
 xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4
 code=$(wait_exit)
 [[ $code == 0 ]] || fail "exit code $code after closing, expected 0"
