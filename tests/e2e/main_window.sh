@@ -39,6 +39,27 @@ no_text 1 539 800 554 "status bar"
 grip=$("$XWD_PIXEL" "$shot" --count-other $face 817 543 829 555)
 (( grip > 0 )) || fail "no size grip in the status bar's corner"
 
+# The work area: the calendar's title band (clActiveCaption) at its stored
+# place, captions in the tab row and on the button.
+title=0A246A
+count_of() { # colour l t r b: pixels of that colour
+    local other total
+    other=$("$XWD_PIXEL" "$1" --count-other "$2" "$3" "$4" "$5" "$6")
+    total=$(( ($5 - $3) * ($6 - $4) ))
+    echo $(( total - other ))
+}
+(( $(count_of "$shot" $title 607 30 798 60) > 200 )) || fail "no calendar title band at the stored place"
+(( $("$XWD_PIXEL" "$shot" --count-other $face 33 192 300 208) > 20 )) || fail "no tab captions in the tab row"
+(( $("$XWD_PIXEL" "$shot" --count-other $face 36 479 105 497) > 20 )) || fail "nothing drawn on the button"
+
+# Wider by 171 pixels: the central panel is 950 wide, the calendar moves to 756.
+xdotool windowsize --sync "$win" 1000 555
+eventually 'test "$(client_size "$win")" = "1000 555"' || fail "the window did not take the new size"
+sleep 0.5
+shot=$(screenshot "$win")
+(( $(count_of "$shot" $title 781 30 972 60) > 200 )) || fail "no calendar title band at its new place"
+(( $(count_of "$shot" $title 607 30 700 60) == 0 )) || fail "the calendar title band is still at the stored place"
+
 # Nothing connects to the database server: no TCP socket of the program's.
 inodes=$(ls -l /proc/"$APP_PID"/fd 2>/dev/null | sed -n 's/.*socket:\[\([0-9]*\)\].*/\1/p')
 [[ -n $inodes ]] || fail "cannot see the program's sockets"
