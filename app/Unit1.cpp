@@ -35,7 +35,6 @@ const TClassInfo TForm1::Class{
     .parent = &TForm::Class,
     .fields = Fields,
     .methods = Methods,
-    .instanceSize = sizeof(TForm1),
     .construct = ConstructIn<TForm1>,
 };
 

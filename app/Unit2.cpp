@@ -18,7 +18,6 @@ const TClassInfo TDataModule2::Class{
     .name = "TDataModule2",
     .parent = &TDataModule::Class,
     .fields = Fields,
-    .instanceSize = sizeof(TDataModule2),
     .construct = ConstructIn<TDataModule2>,
 };
 

@@ -40,7 +40,6 @@ const TClassInfo TBenchModule::Class{
     .name = "TBenchModule",
     .parent = &TDataModule::Class,
     .fields = BenchModuleFields,
-    .instanceSize = sizeof(TBenchModule),
     .construct = ConstructIn<TBenchModule>,
 };
 

@@ -64,7 +64,7 @@ const TPropInfo BenchItemProperties[] = {
 };
 
 const TClassInfo TBenchItem::Class{.name = "TBenchItem", .parent = &TComponent::Class, .properties = BenchItemProperties,
-                                   .instanceSize = sizeof(TBenchItem), .construct = ConstructIn<TBenchItem>};
+                                   .construct = ConstructIn<TBenchItem>};
 
 // The stored values of component i, shared by the description and the
 // direct build so both make the same objects.

@@ -174,14 +174,14 @@ const TMethodInfo RootMethods[] = {
 };
 
 const TClassInfo TFuzzFont::Class{
-    .name = "TFuzzFont", .parent = &TPersistent::Class, .properties = FontProperties, .instanceSize = sizeof(TFuzzFont)};
+    .name = "TFuzzFont", .parent = &TPersistent::Class, .properties = FontProperties};
 const TClassInfo TFuzzEntry::Class{
-    .name = "TFuzzEntry", .parent = &TCollectionItem::Class, .properties = EntryProperties, .instanceSize = sizeof(TFuzzEntry)};
-const TClassInfo TFuzzEntries::Class{.name = "TFuzzEntries", .parent = &TCollection::Class, .instanceSize = sizeof(TFuzzEntries)};
+    .name = "TFuzzEntry", .parent = &TCollectionItem::Class, .properties = EntryProperties};
+const TClassInfo TFuzzEntries::Class{.name = "TFuzzEntries", .parent = &TCollection::Class};
 const TClassInfo TFuzzItem::Class{.name = "TFuzzItem", .parent = &TComponent::Class, .properties = ItemProperties,
-                                  .instanceSize = sizeof(TFuzzItem), .construct = ConstructIn<TFuzzItem>};
+                                  .construct = ConstructIn<TFuzzItem>};
 const TClassInfo TFuzzRoot::Class{.name = "TFuzzRoot", .parent = &TComponent::Class, .fields = RootFields,
-                                  .methods = RootMethods, .instanceSize = sizeof(TFuzzRoot), .construct = ConstructIn<TFuzzRoot>};
+                                  .methods = RootMethods, .construct = ConstructIn<TFuzzRoot>};
 
 // Registered by name too, so a description can nest a root-like component.
 const TClassInfo* const FuzzClasses[] = {&TFuzzItem::Class, &TFuzzRoot::Class};

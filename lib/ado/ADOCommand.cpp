@@ -18,7 +18,6 @@ constinit const TClassInfo TADOCommand::Class{
     .name = "TADOCommand",
     .parent = &TComponent::Class,
     .properties = ADOCommandProperties,
-    .instanceSize = sizeof(TADOCommand),
     .construct = ConstructIn<TADOCommand>,
 };
 

@@ -34,7 +34,6 @@ constinit const TClassInfo TADOConnection::Class{
     .name = "TADOConnection",
     .parent = &TCustomConnection::Class,
     .properties = ADOConnectionProperties,
-    .instanceSize = sizeof(TADOConnection),
     .construct = ConstructIn<TADOConnection>,
 };
 

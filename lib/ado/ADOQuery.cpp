@@ -21,7 +21,6 @@ constinit const TClassInfo TADOQuery::Class{
     .name = "TADOQuery",
     .parent = &TCustomADODataSet::Class,
     .properties = ADOQueryProperties,
-    .instanceSize = sizeof(TADOQuery),
     .construct = ConstructIn<TADOQuery>,
 };
 

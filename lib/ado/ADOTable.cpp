@@ -12,7 +12,6 @@ constinit const TClassInfo TADOTable::Class{
     .name = "TADOTable",
     .parent = &TCustomADODataSet::Class,
     .properties = ADOTableProperties,
-    .instanceSize = sizeof(TADOTable),
     .construct = ConstructIn<TADOTable>,
 };
 

@@ -18,7 +18,6 @@ constinit const TClassInfo TCustomADODataSet::Class{
     .name = "TCustomADODataSet",
     .parent = &TDataSet::Class,
     .properties = CustomADODataSetProperties,
-    .instanceSize = sizeof(TCustomADODataSet),
 };
 
 // The command is made in the body: if it fails, its owner is told while every

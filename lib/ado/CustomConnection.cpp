@@ -15,7 +15,6 @@ constinit const TClassInfo TCustomConnection::Class{
     .name = "TCustomConnection",
     .parent = &TComponent::Class,
     .properties = CustomConnectionProperties,
-    .instanceSize = sizeof(TCustomConnection),
 };
 
 TCustomConnection::TCustomConnection(TComponent* owner) : TComponent(owner) {}

@@ -21,7 +21,6 @@ constinit const TClassInfo TDataModule::Class{
     .name = "TDataModule",
     .parent = &TComponent::Class,
     .properties = DataModuleProperties,
-    .instanceSize = sizeof(TDataModule),
     .construct = ConstructIn<TDataModule>,
 };
 

@@ -12,7 +12,6 @@ constinit const TClassInfo TDataSet::Class{
     .name = "TDataSet",
     .parent = &TComponent::Class,
     .properties = DataSetProperties,
-    .instanceSize = sizeof(TDataSet),
 };
 
 TDataSet::TDataSet(TComponent* owner) : TComponent(owner) {}

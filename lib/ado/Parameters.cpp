@@ -17,13 +17,11 @@ constinit const TClassInfo TParameter::Class{
     .name = "TParameter",
     .parent = &TCollectionItem::Class,
     .properties = ParameterProperties,
-    .instanceSize = sizeof(TParameter),
 };
 
 constinit const TClassInfo TParameters::Class{
     .name = "TParameters",
     .parent = &TCollection::Class,
-    .instanceSize = sizeof(TParameters),
 };
 
 const TClassInfo& TParameter::ClassType() const

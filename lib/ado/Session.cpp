@@ -4,7 +4,7 @@
 
 TSession* Session = nullptr;
 
-const TClassInfo TSession::Class{.name = "TSession", .parent = &TComponent::Class, .instanceSize = sizeof(TSession)};
+const TClassInfo TSession::Class{.name = "TSession", .parent = &TComponent::Class};
 
 const TClassInfo& TSession::ClassType() const
 {

@@ -93,7 +93,6 @@ struct TClassInfo {
     std::span<const TPropInfo> properties = {};
     std::span<const TFieldInfo> fields = {};
     std::span<const TMethodInfo> methods = {};
-    std::size_t instanceSize = 0;
     // Allocates and constructs a component of the class, telling
     // beforeConstruct the instance's address first; null for classes that
     // cannot be created by name.

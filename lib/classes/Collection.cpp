@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-constinit const TClassInfo TCollectionItem::Class{.name = "TCollectionItem", .parent = &TPersistent::Class, .instanceSize = sizeof(TCollectionItem)};
-constinit const TClassInfo TCollection::Class{.name = "TCollection", .parent = &TPersistent::Class, .instanceSize = sizeof(TCollection)};
+constinit const TClassInfo TCollectionItem::Class{.name = "TCollectionItem", .parent = &TPersistent::Class};
+constinit const TClassInfo TCollection::Class{.name = "TCollection", .parent = &TPersistent::Class};
 
 const TClassInfo& TCollectionItem::ClassType() const
 {

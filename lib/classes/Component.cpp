@@ -35,7 +35,6 @@ constinit const TClassInfo TComponent::Class{
     .name = "TComponent",
     .parent = &TPersistent::Class,
     .properties = ComponentProperties,
-    .instanceSize = sizeof(TComponent),
     .construct = ConstructIn<TComponent>,
 };
 

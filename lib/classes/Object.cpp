@@ -2,7 +2,7 @@
 
 #include "classes/ClassInfo.h"
 
-constinit const TClassInfo TObject::Class{.name = "TObject", .instanceSize = sizeof(TObject)};
+constinit const TClassInfo TObject::Class{.name = "TObject"};
 
 TObject::~TObject() = default;
 

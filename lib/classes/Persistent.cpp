@@ -2,7 +2,7 @@
 
 #include "classes/ClassInfo.h"
 
-constinit const TClassInfo TPersistent::Class{.name = "TPersistent", .parent = &TObject::Class, .instanceSize = sizeof(TPersistent)};
+constinit const TClassInfo TPersistent::Class{.name = "TPersistent", .parent = &TObject::Class};
 
 const TClassInfo& TPersistent::ClassType() const
 {

@@ -31,7 +31,6 @@ const TClassInfo TBitBtn::Class{
     .name = "TBitBtn",
     .parent = &TWinControl::Class,
     .properties = BitBtnProperties,
-    .instanceSize = sizeof(TBitBtn),
     .construct = ConstructIn<TBitBtn>,
 };
 

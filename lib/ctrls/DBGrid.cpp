@@ -40,7 +40,6 @@ const TClassInfo TDBGrid::Class{
     .name = "TDBGrid",
     .parent = &TWinControl::Class,
     .properties = DBGridProperties,
-    .instanceSize = sizeof(TDBGrid),
     .construct = ConstructIn<TDBGrid>,
 };
 

@@ -82,13 +82,12 @@ Qt::DayOfWeek ToQtDayOfWeek(TCalDayOfWeek day)
 } // namespace
 
 const TClassInfo TMonthCalColors::Class{
-    .name = "TMonthCalColors", .parent = &TPersistent::Class, .properties = CalColorsProperties, .instanceSize = sizeof(TMonthCalColors)};
+    .name = "TMonthCalColors", .parent = &TPersistent::Class, .properties = CalColorsProperties};
 
 const TClassInfo TMonthCalendar::Class{
     .name = "TMonthCalendar",
     .parent = &TWinControl::Class,
     .properties = MonthCalendarProperties,
-    .instanceSize = sizeof(TMonthCalendar),
     .construct = ConstructIn<TMonthCalendar>,
 };
 

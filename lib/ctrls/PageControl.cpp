@@ -91,7 +91,6 @@ const TClassInfo TPageControl::Class{
     .name = "TPageControl",
     .parent = &TWinControl::Class,
     .properties = PageControlProperties,
-    .instanceSize = sizeof(TPageControl),
     .construct = ConstructIn<TPageControl>,
 };
 

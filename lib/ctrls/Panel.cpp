@@ -44,7 +44,6 @@ const TClassInfo TPanel::Class{
     .name = "TPanel",
     .parent = &TWinControl::Class,
     .properties = PanelProperties,
-    .instanceSize = sizeof(TPanel),
     .construct = ConstructIn<TPanel>,
 };
 

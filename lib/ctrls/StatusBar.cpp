@@ -52,13 +52,12 @@ void DrawSizeGrip(QPainter& painter, int32_t right, int32_t bottom)
 } // namespace
 
 const TClassInfo TStatusPanel::Class{
-    .name = "TStatusPanel", .parent = &TCollectionItem::Class, .properties = StatusPanelProperties, .instanceSize = sizeof(TStatusPanel)};
-const TClassInfo TStatusPanels::Class{.name = "TStatusPanels", .parent = &TCollection::Class, .instanceSize = sizeof(TStatusPanels)};
+    .name = "TStatusPanel", .parent = &TCollectionItem::Class, .properties = StatusPanelProperties};
+const TClassInfo TStatusPanels::Class{.name = "TStatusPanels", .parent = &TCollection::Class};
 const TClassInfo TStatusBar::Class{
     .name = "TStatusBar",
     .parent = &TWinControl::Class,
     .properties = StatusBarProperties,
-    .instanceSize = sizeof(TStatusBar),
     .construct = ConstructIn<TStatusBar>,
 };
 

@@ -22,7 +22,6 @@ const TClassInfo TTabSheet::Class{
     .name = "TTabSheet",
     .parent = &TWinControl::Class,
     .properties = TabSheetProperties,
-    .instanceSize = sizeof(TTabSheet),
     .construct = ConstructIn<TTabSheet>,
 };
 

@@ -19,7 +19,7 @@
 
 TApplication* Application = nullptr;
 
-const TClassInfo TApplication::Class{.name = "TApplication", .parent = &TComponent::Class, .instanceSize = sizeof(TApplication)};
+const TClassInfo TApplication::Class{.name = "TApplication", .parent = &TComponent::Class};
 
 namespace {
 

@@ -35,7 +35,6 @@ const TClassInfo TControl::Class{
     .name = "TControl",
     .parent = &TComponent::Class,
     .properties = ControlProperties,
-    .instanceSize = sizeof(TControl),
 };
 
 TControl::TControl(TComponent* owner) : TComponent(owner)

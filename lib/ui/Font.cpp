@@ -27,7 +27,7 @@ const TPropInfo FontProperties[] = {
 
 } // namespace
 
-const TClassInfo TFont::Class{.name = "TFont", .parent = &TPersistent::Class, .properties = FontProperties, .instanceSize = sizeof(TFont)};
+const TClassInfo TFont::Class{.name = "TFont", .parent = &TPersistent::Class, .properties = FontProperties};
 
 TFont::TFont() = default;
 

@@ -55,13 +55,11 @@ const TClassInfo TCustomForm::Class{
     .name = "TCustomForm",
     .parent = &TWinControl::Class,
     .properties = FormProperties,
-    .instanceSize = sizeof(TCustomForm),
 };
 
 const TClassInfo TForm::Class{
     .name = "TForm",
     .parent = &TCustomForm::Class,
-    .instanceSize = sizeof(TForm),
     .construct = ConstructIn<TForm>,
 };
 

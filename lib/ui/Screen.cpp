@@ -7,7 +7,7 @@
 
 TScreen* Screen = nullptr;
 
-const TClassInfo TScreen::Class{.name = "TScreen", .parent = &TComponent::Class, .instanceSize = sizeof(TScreen)};
+const TClassInfo TScreen::Class{.name = "TScreen", .parent = &TComponent::Class};
 
 namespace {
 

@@ -25,7 +25,6 @@ const TClassInfo TWinControl::Class{
     .name = "TWinControl",
     .parent = &TControl::Class,
     .properties = WinControlProperties,
-    .instanceSize = sizeof(TWinControl),
 };
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}

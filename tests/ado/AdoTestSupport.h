@@ -46,7 +46,6 @@ inline const TClassInfo TDataModule2::Class{
     .name = "TDataModule2",
     .parent = &TDataModule::Class,
     .fields = DataModule2Fields,
-    .instanceSize = sizeof(TDataModule2),
     .construct = ConstructIn<TDataModule2>,
 };
 

@@ -190,15 +190,14 @@ const TMethodInfo RootMethods[] = {
 };
 
 const TClassInfo TTestFont::Class{
-    .name = "TTestFont", .parent = &TPersistent::Class, .properties = FontProperties, .instanceSize = sizeof(TTestFont)};
+    .name = "TTestFont", .parent = &TPersistent::Class, .properties = FontProperties};
 const TClassInfo TTestEntry::Class{
-    .name = "TTestEntry", .parent = &TCollectionItem::Class, .properties = EntryProperties, .instanceSize = sizeof(TTestEntry)};
-const TClassInfo TTestEntries::Class{.name = "TTestEntries", .parent = &TCollection::Class, .instanceSize = sizeof(TTestEntries)};
+    .name = "TTestEntry", .parent = &TCollectionItem::Class, .properties = EntryProperties};
+const TClassInfo TTestEntries::Class{.name = "TTestEntries", .parent = &TCollection::Class};
 const TClassInfo TTestItem::Class{
     .name = "TTestItem",
     .parent = &TComponent::Class,
     .properties = ItemProperties,
-    .instanceSize = sizeof(TTestItem),
     .construct = ConstructIn<TTestItem>,
 };
 const TClassInfo TTestRoot::Class{
@@ -206,7 +205,6 @@ const TClassInfo TTestRoot::Class{
     .parent = &TComponent::Class,
     .fields = RootFields,
     .methods = RootMethods,
-    .instanceSize = sizeof(TTestRoot),
     .construct = ConstructIn<TTestRoot>,
 };
 

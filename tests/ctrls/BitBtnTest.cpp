@@ -45,7 +45,6 @@ const TClassInfo TButtonForm::Class{
     .name = "TButtonForm",
     .parent = &TForm::Class,
     .fields = ButtonFormFields,
-    .instanceSize = sizeof(TButtonForm),
     .construct = ConstructIn<TButtonForm>,
 };
 

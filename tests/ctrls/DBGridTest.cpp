@@ -38,7 +38,6 @@ const TClassInfo TGridForm::Class{
     .name = "TGridForm",
     .parent = &TForm::Class,
     .fields = GridFormFields,
-    .instanceSize = sizeof(TGridForm),
     .construct = ConstructIn<TGridForm>,
 };
 

@@ -45,7 +45,6 @@ const TClassInfo TCalendarForm::Class{
     .name = "TCalendarForm",
     .parent = &TForm::Class,
     .fields = CalendarFormFields,
-    .instanceSize = sizeof(TCalendarForm),
     .construct = ConstructIn<TCalendarForm>,
 };
 

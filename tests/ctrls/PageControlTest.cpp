@@ -52,7 +52,6 @@ const TClassInfo TPagesForm::Class{
     .name = "TPagesForm",
     .parent = &TForm::Class,
     .fields = PagesFormFields,
-    .instanceSize = sizeof(TPagesForm),
     .construct = ConstructIn<TPagesForm>,
 };
 

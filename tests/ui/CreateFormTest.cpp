@@ -59,13 +59,13 @@ public:
 TUndescribedForm* UndescribedForm = nullptr;
 
 const TClassInfo TSelfSeekingForm::Class{.name = "TSelfSeekingForm", .parent = &TForm::Class,
-                                         .instanceSize = sizeof(TSelfSeekingForm), .construct = ConstructIn<TSelfSeekingForm>};
-const TClassInfo TBrokenForm::Class{.name = "TBrokenForm", .parent = &TForm::Class, .instanceSize = sizeof(TBrokenForm),
+                                         .construct = ConstructIn<TSelfSeekingForm>};
+const TClassInfo TBrokenForm::Class{.name = "TBrokenForm", .parent = &TForm::Class,
                                     .construct = ConstructIn<TBrokenForm>};
 const TClassInfo TThrowingForm::Class{.name = "TThrowingForm", .parent = &TForm::Class,
-                                      .instanceSize = sizeof(TThrowingForm), .construct = ConstructIn<TThrowingForm>};
+                                      .construct = ConstructIn<TThrowingForm>};
 const TClassInfo TUndescribedForm::Class{.name = "TUndescribedForm", .parent = &TForm::Class,
-                                         .instanceSize = sizeof(TUndescribedForm), .construct = ConstructIn<TUndescribedForm>};
+                                         .construct = ConstructIn<TUndescribedForm>};
 
 } // namespace
 

@@ -40,7 +40,6 @@ std::string StoredBounds(int left, int top, int width, int height)
 const TClassInfo TFocusBox::Class{
     .name = "TFocusBox",
     .parent = &TWinControl::Class,
-    .instanceSize = sizeof(TFocusBox),
     .construct = ConstructIn<TFocusBox>,
 };
 
@@ -60,7 +59,6 @@ const TClassInfo TFrameForm::Class{
     .parent = &TForm::Class,
     .fields = FrameFormFields,
     .methods = FrameFormMethods,
-    .instanceSize = sizeof(TFrameForm),
     .construct = ConstructIn<TFrameForm>,
 };
 
