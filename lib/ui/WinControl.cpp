@@ -53,7 +53,6 @@ void TWinControl::InsertControl(TControl* control)
         windowed->HandleNeeded();
     else
         windowed->DestroyHandle();
-    RequestAlign();
     Realign();
 }
 
@@ -128,11 +127,6 @@ void TWinControl::Resized()
 {
     Realign();
     Resize();
-}
-
-void TWinControl::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height)
-{
-    TControl::SetBounds(left, top, width, height);
 }
 
 void TWinControl::FontChanged()

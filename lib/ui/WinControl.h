@@ -42,7 +42,6 @@ public:
     void EnableAlign();
     virtual TRect AlignRect() const { return ClientRect(); }
 
-    void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) override;
     void Loaded() override;
     void Invalidate() override;
 
