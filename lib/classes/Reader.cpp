@@ -65,7 +65,7 @@ std::string_view NextSegment(std::string_view& path)
 
 // Prefixes a failure while reading one stored value with where it happened.
 template <class Action>
-void WithPropertyContext(const TComponent& component, const std::string& path, Action&& action)
+void WithPropertyContext(const TComponent& component, std::string_view path, Action&& action)
 {
     try {
         action();
@@ -215,7 +215,7 @@ const TPropInfo* TReader::FindProperty(const TClassInfo& cls, std::string_view n
         }
     const TPropInfo* prop = cls.FindProperty(name);
     if (prop) {
-        m_foundProperties.push_back({&cls, std::string(name), prop});
+        m_foundProperties.push_back({&cls, name, prop});
         m_nextGuess = m_foundProperties.size();
     }
     return prop;
@@ -223,11 +223,11 @@ const TPropInfo* TReader::FindProperty(const TClassInfo& cls, std::string_view n
 
 void TReader::ReadProperty(TComponent& component)
 {
-    std::string path = m_in.ReadShortString();
+    std::string_view path = m_in.ReadShortStringView();
     WithPropertyContext(component, path, [&] { ApplyProperty(component, component, path, path); });
 }
 
-void TReader::ApplyProperty(TComponent& component, TObject& object, const std::string& path, const std::string& reportedPath)
+void TReader::ApplyProperty(TComponent& component, TObject& object, std::string_view path, std::string_view reportedPath)
 {
     std::string_view rest = path;
     TObject* target = &object;
@@ -248,7 +248,7 @@ void TReader::ApplyProperty(TComponent& component, TObject& object, const std::s
     }
 }
 
-void TReader::ReadValue(TComponent& component, TObject& target, const TPropInfo& prop, const std::string& reportedPath)
+void TReader::ReadValue(TComponent& component, TObject& target, const TPropInfo& prop, std::string_view reportedPath)
 {
     TValueType type = m_in.ReadValueType();
     switch (prop.kind) {
@@ -331,7 +331,7 @@ void TReader::ReadValue(TComponent& component, TObject& target, const TPropInfo&
         }
         if (type != TValueType::vaIdent)
             InvalidValue();
-        m_fixups.push_back({&component, reportedPath, &target, &prop, m_in.ReadIdent(type)});
+        m_fixups.push_back({&component, std::string(reportedPath), &target, &prop, m_in.ReadIdent(type)});
         return;
     case TPropKind::Method:
         if (type == TValueType::vaNil) {
@@ -340,7 +340,7 @@ void TReader::ReadValue(TComponent& component, TObject& target, const TPropInfo&
         }
         if (type != TValueType::vaIdent)
             InvalidValue();
-        m_fixups.push_back({&component, reportedPath, &target, &prop, m_in.ReadIdent(type)});
+        m_fixups.push_back({&component, std::string(reportedPath), &target, &prop, m_in.ReadIdent(type)});
         return;
     case TPropKind::Binary:
         if (type != TValueType::vaBinary)
@@ -351,7 +351,7 @@ void TReader::ReadValue(TComponent& component, TObject& target, const TPropInfo&
     InvalidValue();
 }
 
-void TReader::ReadCollection(TComponent& component, TObject& object, const std::string& reportedPath)
+void TReader::ReadCollection(TComponent& component, TObject& object, std::string_view reportedPath)
 {
     if (m_depth + 1 >= MaxFormNesting)
         throw EReadError(std::string(ClassesTexts::NestingTooDeep));
@@ -369,7 +369,7 @@ void TReader::ReadCollection(TComponent& component, TObject& object, const std::
             throw EReadError(std::string(ClassesTexts::InvalidImage));
         TCollectionItem& item = collection.Add();
         while (!m_in.EndOfList())
-            ApplyProperty(component, item, m_in.ReadShortString(), reportedPath);
+            ApplyProperty(component, item, m_in.ReadShortStringView(), reportedPath);
         m_in.ReadListEnd();
     }
     m_in.ReadListEnd();

@@ -39,9 +39,9 @@ private:
     void ReadProperty(TComponent& component);
     // path is looked up from object; reportedPath names the stored property
     // of component in messages about it.
-    void ApplyProperty(TComponent& component, TObject& object, const std::string& path, const std::string& reportedPath);
-    void ReadValue(TComponent& component, TObject& target, const TPropInfo& prop, const std::string& reportedPath);
-    void ReadCollection(TComponent& component, TObject& collection, const std::string& reportedPath);
+    void ApplyProperty(TComponent& component, TObject& object, std::string_view path, std::string_view reportedPath);
+    void ReadValue(TComponent& component, TObject& target, const TPropInfo& prop, std::string_view reportedPath);
+    void ReadCollection(TComponent& component, TObject& collection, std::string_view reportedPath);
     void DropFixupsInto(const TObject& collection);
     const TClassInfo& FindComponentClass(const std::string& className);
     const TPropInfo* FindProperty(const TClassInfo& cls, std::string_view name);
@@ -61,7 +61,7 @@ private:
     // the entry after the last one found is tried first.
     struct TFoundProperty {
         const TClassInfo* cls;
-        std::string name;
+        std::string_view name; // into the description being read
         const TPropInfo* prop;
     };
     std::vector<TFoundProperty> m_foundProperties;

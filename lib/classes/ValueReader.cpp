@@ -140,9 +140,14 @@ TValueReader::TObjectHeader TValueReader::ReadObjectHeader()
 
 std::string TValueReader::ReadShortString()
 {
+    return std::string(ReadShortStringView());
+}
+
+std::string_view TValueReader::ReadShortStringView()
+{
     const size_t length = ReadByte();
     std::span<const uint8_t> bytes = Take(length);
-    return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
 TValueType TValueReader::ReadValueType()

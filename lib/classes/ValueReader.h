@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TValueReader {
@@ -29,6 +30,8 @@ public:
     };
     TObjectHeader ReadObjectHeader();
     std::string ReadShortString();
+    // The same, as a view into the data being read (valid as long as it is).
+    std::string_view ReadShortStringView();
     TValueType ReadValueType();
     TValueType PeekValueType();
 
