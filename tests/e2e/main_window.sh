@@ -7,6 +7,8 @@ start_program env -u STARTUP_SHOW_WINDOW
 win=$(wait_window Form1 --visible)
 
 xprop -id "$win" WM_CLASS | grep -qi dbfront || fail "WM_CLASS does not name the program: $(xprop -id "$win" WM_CLASS)"
+# The taskbar entry shows the application title taken from the file name.
+xprop -id "$win" _NET_WM_ICON_NAME | grep -q '"Dbfront"' || fail "icon name is not the title: $(xprop -id "$win" _NET_WM_ICON_NAME)"
 eventually 'test "$(client_size "$win")" = "829 555"' || fail "client area $(client_size "$win"), expected 829 555"
 eventually 'test "$(frame_origin "$win")" = "125 130"' || fail "frame at $(frame_origin "$win"), expected 125 130"
 
