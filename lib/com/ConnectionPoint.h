@@ -93,6 +93,18 @@ public:
         return CONNECT_E_NOCONNECTION;
     }
 
+    // The container's FindConnectionPoint when this is its only point: hands
+    // the point out for its own interface, refuses any other.
+    HRESULT Find(const IID& iid, IConnectionPoint** out)
+    {
+        if (!out) return E_POINTER;
+        *out = nullptr;
+        if (iid != Sink::InterfaceId) return CONNECT_E_NOCONNECTION;
+        AddRef();
+        *out = this;
+        return S_OK;
+    }
+
     // Raises an event on every advised sink, in order of advice. Works on a
     // copy, so a sink may unadvise from inside the event.
     template <class Event>

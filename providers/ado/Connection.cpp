@@ -156,12 +156,7 @@ HRESULT TConnectionObject::Close()
 
 HRESULT TConnectionObject::FindConnectionPoint(const IID& iid, IConnectionPoint** out)
 {
-    if (!out) return E_POINTER;
-    *out = nullptr;
-    if (iid != IADOConnectionEvents::InterfaceId) return CONNECT_E_NOCONNECTION;
-    m_events.AddRef();
-    *out = &m_events;
-    return S_OK;
+    return m_events.Find(iid, out);
 }
 
 HRESULT TConnectionObject::GetLastErrorDescription(std::string& description)

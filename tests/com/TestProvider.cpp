@@ -5,8 +5,6 @@
 #include "com/ConnectionPoint.h"
 #include "com/ModuleEntry.h"
 
-#include <atomic>
-
 namespace {
 TComObjectCounts s_counts;
 
@@ -20,12 +18,7 @@ public:
 
     HRESULT FindConnectionPoint(const IID& iid, IConnectionPoint** out) override
     {
-        if (!out) return E_POINTER;
-        *out = nullptr;
-        if (iid != ITestEvents::InterfaceId) return CONNECT_E_NOCONNECTION;
-        m_events.AddRef();
-        *out = &m_events;
-        return S_OK;
+        return m_events.Find(iid, out);
     }
 
 private:
