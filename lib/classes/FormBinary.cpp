@@ -9,12 +9,6 @@
 
 namespace {
 
-bool IsIntegerType(TValueType type)
-{
-    return type == TValueType::vaInt8 || type == TValueType::vaInt16 || type == TValueType::vaInt32
-        || type == TValueType::vaInt64;
-}
-
 void WriteValue(TValueWriter& out, const TFormValue& value);
 
 void WriteProperties(TValueWriter& out, const std::vector<TFormProperty>& properties)
@@ -180,13 +174,7 @@ private:
         std::vector<TFormCollectionItem> items;
         while (!m_in.EndOfList()) {
             TFormCollectionItem item;
-            TValueType type = m_in.ReadValueType();
-            if (IsIntegerType(type)) {
-                item.order = m_in.ReadInteger(type);
-                type = m_in.ReadValueType();
-            }
-            if (type != TValueType::vaList)
-                Fail();
+            item.order = m_in.ReadItemStart();
             item.properties = ParseProperties(depth);
             items.push_back(std::move(item));
         }

@@ -19,11 +19,6 @@ namespace {
     throw EReadError(std::string(ClassesTexts::InvalidPropertyValue));
 }
 
-bool IsIntegerType(TValueType type)
-{
-    return type == TValueType::vaInt8 || type == TValueType::vaInt16 || type == TValueType::vaInt32 || type == TValueType::vaInt64;
-}
-
 bool IsStringType(TValueType type)
 {
     return type == TValueType::vaString || type == TValueType::vaLString || type == TValueType::vaWString
@@ -360,13 +355,7 @@ void TReader::ReadCollection(TComponent& component, TObject& object, std::string
     DropFixupsInto(collection);
     collection.Clear();
     while (!m_in.EndOfList()) {
-        TValueType type = m_in.ReadValueType();
-        if (IsIntegerType(type)) {
-            m_in.ReadInteger(type); // the item's order; items are read in stored order
-            type = m_in.ReadValueType();
-        }
-        if (type != TValueType::vaList)
-            throw EReadError(std::string(ClassesTexts::InvalidImage));
+        m_in.ReadItemStart(); // items are read in stored order, whatever order they give
         TCollectionItem& item = collection.Add();
         while (!m_in.EndOfList())
             ApplyProperty(component, item, m_in.ReadShortStringView(), reportedPath);

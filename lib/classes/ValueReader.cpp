@@ -20,12 +20,6 @@ constexpr long double CurrencyScale = 10000;
     throw EReadError(std::string(text));
 }
 
-bool IsIntegerType(TValueType type)
-{
-    return type == TValueType::vaInt8 || type == TValueType::vaInt16 || type == TValueType::vaInt32
-        || type == TValueType::vaInt64;
-}
-
 // UTF-16LE to UTF-8; an unpaired surrogate becomes U+FFFD.
 std::string Utf16ToUtf8(std::span<const uint8_t> bytes)
 {
@@ -241,6 +235,19 @@ std::vector<uint8_t> TValueReader::ReadBinary()
     return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
+std::optional<int64_t> TValueReader::ReadItemStart()
+{
+    std::optional<int64_t> order;
+    TValueType type = ReadValueType();
+    if (IsIntegerType(type)) {
+        order = ReadInteger(type);
+        type = ReadValueType();
+    }
+    if (type != TValueType::vaList)
+        Fail(ClassesTexts::InvalidImage);
+    return order;
+}
+
 void TValueReader::SkipValue(TValueType type)
 {
     SkipValueAt(type, 0);
@@ -286,13 +293,7 @@ void TValueReader::SkipCollection(int depth)
     if (depth >= MaxFormNesting)
         Fail(ClassesTexts::InvalidImage);
     while (!EndOfList()) {
-        TValueType type = ReadValueType();
-        if (IsIntegerType(type)) {
-            ReadInteger(type);
-            type = ReadValueType();
-        }
-        if (type != TValueType::vaList)
-            Fail(ClassesTexts::InvalidImage);
+        ReadItemStart();
         while (!EndOfList()) {
             ReadShortString();
             SkipValueAt(ReadValueType(), depth + 1);

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -43,6 +44,9 @@ public:
     std::string ReadIdent(TValueType type);  // vaIdent; vaFalse/vaTrue/vaNil as "False"/"True"/"nil"
     std::vector<std::string> ReadSet();      // after vaSet
     std::vector<uint8_t> ReadBinary();       // after vaBinary
+    // Inside a collection: an item's optional order and the vaList that opens
+    // its properties.
+    std::optional<int64_t> ReadItemStart();
     void SkipValue(TValueType type);         // any value, lists and collections included
 
 private:
