@@ -217,7 +217,7 @@ void TPageControl::InsertPage(TTabSheet* page)
 
 void TPageControl::RemovePage(TTabSheet* page)
 {
-    m_pages.erase(std::remove(m_pages.begin(), m_pages.end(), page), m_pages.end());
+    std::erase(m_pages, page);
     page->m_pageControl = nullptr;
     if (page == m_activePage) {
         RemoveFreeNotification(page);

@@ -1,7 +1,6 @@
 #include "ui/Alignment.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace {
 

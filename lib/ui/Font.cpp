@@ -3,7 +3,6 @@
 #include "classes/Published.h"
 
 #include <QFont>
-#include <cstdlib>
 
 namespace {
 

@@ -3,21 +3,10 @@
 #include "classes/ClassInfo.h"
 #include "classes/DataModuleHooks.h"
 
-#include <algorithm>
 
 TScreen* Screen = nullptr;
 
 const TClassInfo TScreen::Class{.name = "TScreen", .parent = &TComponent::Class};
-
-namespace {
-
-template <class T>
-void EraseItem(std::vector<T*>& list, T* item)
-{
-    list.erase(std::remove(list.begin(), list.end(), item), list.end());
-}
-
-} // namespace
 
 TScreen::TScreen(TComponent* owner) : TComponent(owner)
 {
@@ -48,7 +37,7 @@ void TScreen::AddForm(TCustomForm* form)
 
 void TScreen::RemoveForm(TCustomForm* form)
 {
-    EraseItem(m_forms, form);
+    std::erase(m_forms, form);
 }
 
 void TScreen::AddDataModule(TComponent* dataModule)
@@ -58,5 +47,5 @@ void TScreen::AddDataModule(TComponent* dataModule)
 
 void TScreen::RemoveDataModule(TComponent* dataModule)
 {
-    EraseItem(m_dataModules, dataModule);
+    std::erase(m_dataModules, dataModule);
 }

@@ -13,12 +13,6 @@ const TPropInfo WinControlProperties[] = {
     BooleanProperty<&TWinControl::TabStop, &TWinControl::SetTabStop>("TabStop"),
 };
 
-template <class T>
-void EraseItem(std::vector<T*>& list, T* item)
-{
-    list.erase(std::remove(list.begin(), list.end(), item), list.end());
-}
-
 } // namespace
 
 const TClassInfo TWinControl::Class{
@@ -58,10 +52,10 @@ void TWinControl::InsertControl(TControl* control)
 
 void TWinControl::RemoveControl(TControl* control)
 {
-    EraseItem(m_controls, control);
+    std::erase(m_controls, control);
     control->m_parent = nullptr;
     if (auto* windowed = dynamic_cast<TWinControl*>(control)) {
-        EraseItem(m_tabList, windowed);
+        std::erase(m_tabList, windowed);
         windowed->DestroyHandle();
     }
     if (!HasState(csDestroying))
@@ -178,7 +172,7 @@ void TWinControl::SetTabOrder(int order)
     if (!Parent())
         return;
     auto& list = Parent()->m_tabList;
-    EraseItem(list, this);
+    std::erase(list, this);
     std::size_t position = order < 0 ? 0 : std::min(std::size_t(order), list.size());
     list.insert(list.begin() + std::ptrdiff_t(position), this);
 }
