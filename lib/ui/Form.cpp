@@ -49,6 +49,11 @@ bool Shows(int32_t clientExtent, int32_t range)
     return clientExtent < range;
 }
 
+TRect Offset(const TRect& r, int32_t dx, int32_t dy)
+{
+    return TRect{r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy};
+}
+
 } // namespace
 
 const TClassInfo TCustomForm::Class{
@@ -123,11 +128,7 @@ TRect TCustomForm::AlignRect() const
         rect.Right = std::max(rect.Right, m_horz.range);
         rect.Bottom = std::max(rect.Bottom, m_vert.range);
     }
-    rect.Left -= m_horz.position;
-    rect.Right -= m_horz.position;
-    rect.Top -= m_vert.position;
-    rect.Bottom -= m_vert.position;
-    return rect;
+    return Offset(rect, -m_horz.position, -m_vert.position);
 }
 
 void TCustomForm::AlignControls(const TRect&)
@@ -136,11 +137,9 @@ void TCustomForm::AlignControls(const TRect&)
     // client size resizes each control once.
     UpdateScrollBars();
     TWinControl::AlignControls(AlignRect());
-    TScrollState horz = m_horz, vert = m_vert;
+    const TScrollState horz = m_horz, vert = m_vert;
     UpdateScrollBars();
-    bool changed = horz.visible != m_horz.visible || vert.visible != m_vert.visible || horz.range != m_horz.range
-        || vert.range != m_vert.range || horz.position != m_horz.position || vert.position != m_vert.position;
-    if (changed) {
+    if (horz != m_horz || vert != m_vert) {
         TWinControl::AlignControls(AlignRect());
         UpdateScrollBars();
     }
@@ -158,11 +157,7 @@ void TCustomForm::UpdateScrollBars()
     items.reserve(std::size_t(ControlCount()));
     for (int i = 0; i < ControlCount(); ++i) {
         const TControl* control = Controls(i);
-        TRect r = control->BoundsRect();
-        r.Left += m_horz.position;
-        r.Right += m_horz.position;
-        r.Top += m_vert.position;
-        r.Bottom += m_vert.position;
+        const TRect r = Offset(control->BoundsRect(), m_horz.position, m_vert.position);
         items.push_back({control->Align(), r, control->Visible()});
     }
     TSize range = AutoScrollRange(items);

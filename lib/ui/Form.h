@@ -29,6 +29,7 @@ struct TScrollState {
     int32_t range = 0;
     int32_t position = 0;
     bool visible = false;
+    constexpr bool operator==(const TScrollState&) const = default;
 };
 
 class TCustomForm : public TWinControl {
