@@ -1,5 +1,6 @@
 #include "ctrls/CalendarMath.h"
 
+#include "ctrls/CtrlsTexts.h"
 #include "rtl/Exception.h"
 #include "rtl/Format.h"
 
@@ -60,7 +61,7 @@ std::string InvalidDateTimeText(long double dateTime)
 {
     char number[64];
     std::snprintf(number, sizeof number, "%.15Lg", dateTime);
-    return Format(CalendarTexts::InvalidDateTime, {number});
+    return Format(CtrlsTexts::InvalidDateTime, {number});
 }
 
 // The value rounded to whole milliseconds, the way the date-time type splits
@@ -106,7 +107,7 @@ int DaysInMonth(int year, int month)
 {
     static constexpr std::array<int, 12> Lengths{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month < 1 || month > 12)
-        throw Exception(std::string(CalendarTexts::InvalidDate));
+        throw Exception(std::string(CtrlsTexts::InvalidDate));
     return month == 2 && IsLeapYear(year) ? 29 : Lengths[month - 1];
 }
 
@@ -114,6 +115,12 @@ bool IsValidDate(const TDate& date)
 {
     return date.year >= MinCoveredDate.year && date.year <= MaxCoveredDate.year && date.month >= 1
         && date.month <= 12 && date.day >= 1 && date.day <= DaysInMonth(date.year, date.month);
+}
+
+void CheckDate(const TDate& date)
+{
+    if (!IsValidDate(date))
+        throw Exception(std::string(CtrlsTexts::InvalidDate));
 }
 
 bool IsValidTime(const TTimeOfDay& time)
@@ -125,17 +132,15 @@ bool IsValidTime(const TTimeOfDay& time)
 
 long double EncodeDate(const TDate& date)
 {
-    if (!IsValidDate(date))
-        throw Exception(std::string(CalendarTexts::InvalidDate));
+    CheckDate(date);
     return static_cast<long double>(SerialOf(date));
 }
 
 long double EncodeDateTime(const TDate& date, const TTimeOfDay& time)
 {
-    if (!IsValidDate(date))
-        throw Exception(std::string(CalendarTexts::InvalidDate));
+    CheckDate(date);
     if (!IsValidTime(time))
-        throw Exception(std::string(CalendarTexts::InvalidTime));
+        throw Exception(std::string(CtrlsTexts::InvalidTime));
     return DateTimeOf(SerialOf(date), MillisecondsOf(time));
 }
 
@@ -154,15 +159,13 @@ TTimeOfDay DecodeTime(long double dateTime)
 long double ReplaceDatePart(long double dateTime, const TDate& date)
 {
     const long long ms = TimeStampOf(dateTime).milliseconds;
-    if (!IsValidDate(date))
-        throw Exception(std::string(CalendarTexts::InvalidDate));
+    CheckDate(date);
     return DateTimeOf(SerialOf(date), ms);
 }
 
 int DayOfTheWeek(const TDate& date)
 {
-    if (!IsValidDate(date))
-        throw Exception(std::string(CalendarTexts::InvalidDate));
+    CheckDate(date);
     // Serial 0 was a Saturday.
     const long long serial = SerialOf(date);
     return static_cast<int>(((serial % 7 + 7) % 7 + 5) % 7) + 1;
@@ -170,22 +173,20 @@ int DayOfTheWeek(const TDate& date)
 
 TDate AddDays(const TDate& date, int days)
 {
-    if (!IsValidDate(date))
-        throw Exception(std::string(CalendarTexts::InvalidDate));
+    CheckDate(date);
     const long long serial = SerialOf(date) + days;
     if (serial < MinSerial || serial > MaxSerial)
-        throw Exception(std::string(CalendarTexts::InvalidDate));
+        throw Exception(std::string(CtrlsTexts::InvalidDate));
     return DateOfSerial(serial);
 }
 
 TDate AddMonths(const TDate& date, int months)
 {
-    if (!IsValidDate(date))
-        throw Exception(std::string(CalendarTexts::InvalidDate));
+    CheckDate(date);
     const long long index = date.year * 12LL + (date.month - 1) + months;
     const long long year = index >= 0 ? index / 12 : (index - 11) / 12;
     if (year < MinCoveredDate.year || year > MaxCoveredDate.year)
-        throw Exception(std::string(CalendarTexts::InvalidDate));
+        throw Exception(std::string(CtrlsTexts::InvalidDate));
     const int month = static_cast<int>(index - year * 12) + 1;
     const int y = static_cast<int>(year);
     return {y, month, std::min(date.day, DaysInMonth(y, month))};
@@ -204,10 +205,9 @@ TYearMonth PreviousMonth(const TYearMonth& month)
 TMonthGrid MonthGrid(const TYearMonth& month, int firstDayOfWeek)
 {
     if (firstDayOfWeek < DayMonday || firstDayOfWeek > DaySunday)
-        throw Exception(std::string(CalendarTexts::InvalidDayOfWeek));
+        throw Exception(std::string(CtrlsTexts::InvalidDayOfWeek));
     const TDate first{month.year, month.month, 1};
-    if (!IsValidDate(first))
-        throw Exception(std::string(CalendarTexts::InvalidDate));
+    CheckDate(first);
     int leading = (DayOfTheWeek(first) - firstDayOfWeek + DaysPerWeek) % DaysPerWeek;
     if (leading == 0)
         leading = DaysPerWeek;

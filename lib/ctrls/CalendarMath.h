@@ -3,7 +3,6 @@
 // the fraction being the time of day. Kept free of Qt so that the component
 // and the tests can use it without a display.
 #include <array>
-#include <string_view>
 
 struct TDate {
     int year = 0;
@@ -26,13 +25,6 @@ struct TYearMonth {
     friend bool operator==(const TYearMonth&, const TYearMonth&) = default;
 };
 
-namespace CalendarTexts {
-inline constexpr std::string_view InvalidDate = "Invalid argument to date encode";
-inline constexpr std::string_view InvalidTime = "Invalid argument to time encode";
-inline constexpr std::string_view InvalidDateTime = "'%s' is not a valid date and time";
-inline constexpr std::string_view InvalidDayOfWeek = "Invalid day of the week";
-} // namespace CalendarTexts
-
 // The range the date-time type covers: 1 January 0001 to 31 December 9999.
 inline constexpr TDate MinCoveredDate{1, 1, 1};
 inline constexpr TDate MaxCoveredDate{9999, 12, 31};
@@ -46,6 +38,8 @@ bool IsLeapYear(int year);
 // Raises when the month is not 1 to 12.
 int DaysInMonth(int year, int month);
 bool IsValidDate(const TDate& date);
+// Raises for a date that IsValidDate rejects.
+void CheckDate(const TDate& date);
 bool IsValidTime(const TTimeOfDay& time);
 
 // Raise for an invalid date, time or a value outside the covered range.

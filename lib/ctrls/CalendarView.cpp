@@ -1,5 +1,6 @@
 #include "ctrls/CalendarView.h"
 
+#include "ctrls/CtrlsTexts.h"
 #include "rtl/Exception.h"
 
 #include <QDate>
@@ -81,12 +82,6 @@ QDate ToQDate(const TDate& date)
 TDate FromQDate(const QDate& date)
 {
     return {date.year(), date.month(), date.day()};
-}
-
-void CheckDate(const TDate& date)
-{
-    if (!IsValidDate(date))
-        throw Exception(std::string(CalendarTexts::InvalidDate));
 }
 
 // The day shown in column `column` when the week starts on firstDay.
@@ -206,7 +201,7 @@ void TCalendarView::SetColors(const TCalendarColors& colors)
 void TCalendarView::SetFirstDayOfWeek(Qt::DayOfWeek day)
 {
     if (day < Qt::Monday || day > Qt::Sunday)
-        throw Exception(std::string(CalendarTexts::InvalidDayOfWeek));
+        throw Exception(std::string(CtrlsTexts::InvalidDayOfWeek));
     if (day == m_firstDayOfWeek)
         return;
     m_firstDayOfWeek = day;

@@ -1,5 +1,6 @@
 #include "ctrls/CalendarMath.h"
 
+#include "ctrls/CtrlsTexts.h"
 #include "rtl/Exception.h"
 
 #include <gtest/gtest.h>
@@ -106,9 +107,9 @@ TEST(CalendarDateTime, RejectsInvalidDatesAndTimes)
     for (const TDate& date : invalid) {
         SCOPED_TRACE(Text(date));
         EXPECT_FALSE(IsValidDate(date));
-        EXPECT_EQ(MessageOf([&] { EncodeDate(date); }), CalendarTexts::InvalidDate);
-        EXPECT_EQ(MessageOf([&] { ReplaceDatePart(0.5L, date); }), CalendarTexts::InvalidDate);
-        EXPECT_EQ(MessageOf([&] { DayOfTheWeek(date); }), CalendarTexts::InvalidDate);
+        EXPECT_EQ(MessageOf([&] { EncodeDate(date); }), CtrlsTexts::InvalidDate);
+        EXPECT_EQ(MessageOf([&] { ReplaceDatePart(0.5L, date); }), CtrlsTexts::InvalidDate);
+        EXPECT_EQ(MessageOf([&] { DayOfTheWeek(date); }), CtrlsTexts::InvalidDate);
     }
     for (const TDate& date : {TDate{2000, 2, 29}, TDate{2004, 2, 29}, TDate{1600, 2, 29}})
         EXPECT_TRUE(IsValidDate(date)) << Text(date);
@@ -117,7 +118,7 @@ TEST(CalendarDateTime, RejectsInvalidDatesAndTimes)
                                    {-1, 0, 0, 0}};
     for (const TTimeOfDay& time : badTimes)
         EXPECT_EQ(MessageOf([&] { EncodeDateTime({2004, 10, 22}, time); }),
-                  CalendarTexts::InvalidTime);
+                  CtrlsTexts::InvalidTime);
 }
 
 struct TMonthLengthCase {
@@ -262,10 +263,10 @@ TEST(CalendarMonthGrid, EdgesOfTheRangeGiveInvalidNeighbourCells)
 
 TEST(CalendarMonthGrid, RejectsBadArguments)
 {
-    EXPECT_EQ(MessageOf([] { MonthGrid({2004, 10}, 0); }), CalendarTexts::InvalidDayOfWeek);
-    EXPECT_EQ(MessageOf([] { MonthGrid({2004, 10}, 8); }), CalendarTexts::InvalidDayOfWeek);
-    EXPECT_EQ(MessageOf([] { MonthGrid({2004, 13}, DayMonday); }), CalendarTexts::InvalidDate);
-    EXPECT_EQ(MessageOf([] { MonthGrid({10000, 1}, DayMonday); }), CalendarTexts::InvalidDate);
+    EXPECT_EQ(MessageOf([] { MonthGrid({2004, 10}, 0); }), CtrlsTexts::InvalidDayOfWeek);
+    EXPECT_EQ(MessageOf([] { MonthGrid({2004, 10}, 8); }), CtrlsTexts::InvalidDayOfWeek);
+    EXPECT_EQ(MessageOf([] { MonthGrid({2004, 13}, DayMonday); }), CtrlsTexts::InvalidDate);
+    EXPECT_EQ(MessageOf([] { MonthGrid({10000, 1}, DayMonday); }), CtrlsTexts::InvalidDate);
 }
 
 } // namespace
