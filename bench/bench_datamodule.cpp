@@ -14,7 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <string>
+#include <stdexcept>
 #include <vector>
 
 namespace {

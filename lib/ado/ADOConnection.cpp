@@ -44,8 +44,6 @@ TADOConnection::TADOConnection(TComponent* owner)
 {
     OleCheck(m_events.Connect(*m_object.Get(), IADOConnectionEvents::InterfaceId, *m_eventsSink.Get()));
     SetLoginPrompt(true);
-    m_isolationLevel = ilCursorStability;
-    m_keepConnection = true;
     SetCursorLocation(clUseClient);
 }
 

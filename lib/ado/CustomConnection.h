@@ -28,7 +28,6 @@ public:
     void RegisterClient(TDataSet* dataSet);
     void UnRegisterClient(TDataSet* dataSet);
 
-
     static const TClassInfo Class;
 
 protected:

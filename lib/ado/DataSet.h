@@ -16,7 +16,6 @@ public:
     void Open() { SetActive(true); }
     void Close() { SetActive(false); }
 
-
     static const TClassInfo Class;
 
 protected:

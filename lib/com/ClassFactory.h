@@ -3,8 +3,6 @@
 #include "com/ComGuard.h"
 #include "com/Unknown.h"
 
-#include <new>
-
 struct IClassFactory : IUnknown {
     static constexpr IID InterfaceId = MakeGUID("{00000001-0000-0000-C000-000000000046}");
 
