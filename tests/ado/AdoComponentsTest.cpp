@@ -2,16 +2,18 @@
 #include "ado/DatabaseError.h"
 
 namespace {
-std::string Replaced(std::string text, const std::string& from, const std::string& to)
+// The module's description with the connection stored as connected.
+std::string StoredConnectedText()
 {
-    text.replace(text.find(from), from.size(), to);
+    const std::string provider = "    Provider = 'SQLOLEDB.1'\n";
+    std::string text = DataModule2Text;
+    text.insert(text.find(provider) + provider.size(), "    Connected = True\n");
     return text;
 }
 
 TEST_F(AdoComponents, StoredConnectedOpensAfterLoadingAndFailsWithTheObjectsError)
 {
-    AddDescription(Replaced(DataModule2Text, "    Provider = 'SQLOLEDB.1'\n",
-                            "    Provider = 'SQLOLEDB.1'\n    Connected = True\n"));
+    AddDescription(StoredConnectedText());
     try {
         CreateModule();
         FAIL() << "no failure";
@@ -79,8 +81,7 @@ TEST_F(AdoComponents, SettingsPassThroughToTheConnectionObject)
 TEST_F(AdoComponents, TheRealProviderHoldsTheModuleAndConnectsNowhere)
 {
     SetComRegistrationFile({}); // the build tree's registration, beside the real provider
-    AddDescription(Replaced(DataModule2Text, "    Provider = 'SQLOLEDB.1'\n",
-                            "    Provider = 'SQLOLEDB.1'\n    Connected = True\n"));
+    AddDescription(StoredConnectedText());
     try {
         CreateModule();
         FAIL() << "no failure";
