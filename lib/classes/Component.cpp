@@ -5,15 +5,12 @@
 #include "classes/Published.h"
 #include "rtl/Exception.h"
 #include "rtl/Format.h"
+#include "rtl/Identifier.h"
 #include "rtl/TextCase.h"
 
 #include <algorithm>
-#include <new>
 
 namespace {
-
-bool IsIdentStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-bool IsIdentChar(char c) { return IsIdentStart(c) || (c >= '0' && c <= '9'); }
 
 void Erase(std::vector<TComponent*>& list, TComponent* item)
 {
@@ -37,11 +34,6 @@ constinit const TClassInfo TComponent::Class{
     .properties = ComponentProperties,
     .construct = ConstructIn<TComponent>,
 };
-
-bool IsValidIdent(std::string_view name)
-{
-    return !name.empty() && IsIdentStart(name.front()) && std::all_of(name.begin(), name.end(), IsIdentChar);
-}
 
 TComponent::TComponent(TComponent* owner)
 {

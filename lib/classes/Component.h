@@ -87,8 +87,6 @@ private:
     std::vector<TComponent*> m_freeNotifies;
 };
 
-bool IsValidIdent(std::string_view name);
-
 // Allocates and constructs a component of a class known by its class info,
 // then runs AfterConstruction. beforeConstruct sees the instance's address
 // before its constructor runs. On failure nothing is left allocated.

@@ -4,6 +4,7 @@
 #include "classes/Utf8.h"
 #include "classes/ValueWriter.h"
 #include "rtl/Format.h"
+#include "rtl/Identifier.h"
 #include "rtl/TextCase.h"
 
 #include <cerrno>
@@ -48,16 +49,6 @@ int HexValue(char c)
     if (IsDigit(c))
         return c - '0';
     return AsciiLower(c) - 'a' + 10;
-}
-
-bool IsIdentStart(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
-
-bool IsIdentChar(char c)
-{
-    return IsIdentStart(c) || IsDigit(c);
 }
 
 locale_t ClassicLocale()

@@ -3,6 +3,7 @@
 #include "classes/ClassesTexts.h"
 #include "rtl/Exception.h"
 #include "rtl/Format.h"
+#include "rtl/Identifier.h"
 #include "rtl/TextCase.h"
 
 #include <algorithm>
@@ -25,26 +26,11 @@ constexpr int FixedMaxExponent = 18;
     throw EFilerError(Format(ClassesTexts::InvalidIdentifier, {name}));
 }
 
-bool IsIdentStart(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
-
-bool IsIdentifier(std::string_view name)
-{
-    if (name.empty() || !IsIdentStart(name[0]))
-        return false;
-    for (char c : name)
-        if (!IsIdentStart(c) && !(c >= '0' && c <= '9'))
-            return false;
-    return true;
-}
-
 bool IsDottedName(std::string_view name)
 {
     for (size_t start = 0;;) {
         const size_t dot = name.find('.', start);
-        if (!IsIdentifier(name.substr(start, dot == std::string_view::npos ? dot : dot - start)))
+        if (!IsValidIdent(name.substr(start, dot == std::string_view::npos ? dot : dot - start)))
             return false;
         if (dot == std::string_view::npos)
             return true;
@@ -62,7 +48,7 @@ bool IsKeyword(std::string_view name)
 
 std::string_view CheckedIdentifier(std::string_view name)
 {
-    if (!IsIdentifier(name))
+    if (!IsValidIdent(name))
         FailName(name);
     return name;
 }
@@ -77,7 +63,7 @@ std::string_view CheckedPropertyName(std::string_view name)
 std::string_view CheckedSetElement(std::string_view name)
 {
     const bool isNumber = !name.empty() && name.find_first_not_of("0123456789") == std::string_view::npos;
-    if (!isNumber && !IsIdentifier(name))
+    if (!isNumber && !IsValidIdent(name))
         FailName(name);
     return name;
 }
