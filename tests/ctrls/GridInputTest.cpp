@@ -17,27 +17,6 @@
 
 namespace {
 
-// One application object for the whole test run, made unless another test
-// file already made one, and gone again before the process exits (a static
-// one would outlive Qt's own globals).
-class QtApplicationEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        if (!QCoreApplication::instance())
-            m_app = std::make_unique<QApplication>(m_argc, m_argv);
-    }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    int m_argc = 1;
-    char m_name[11] = "test_ctrls";
-    char* m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QApplication> m_app;
-};
-
-[[maybe_unused]] const auto* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
-
 struct Key {
     const char* name;
     int key;
