@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr size_t MaxNameLength = 255;
-constexpr int CurrencyDecimals = 4;
-
 enum class TTokenKind { EndOfText, Symbol, Identifier, Number, String, Binary };
 
 struct TToken {
@@ -358,7 +355,7 @@ private:
 
     void CheckNameLength(const std::string& name) const
     {
-        if (name.size() > MaxNameLength)
+        if (name.size() > MaxShortStringLength)
             Fail(ClassesTexts::NameTooLong);
     }
 

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int CurrencyDecimals = 4;
-constexpr int64_t CurrencyScale = 10000;
 constexpr size_t BinaryBytesPerLine = 32;
 // Decimal exponents written in fixed notation; others in scientific.
 constexpr int FixedMinExponent = -5;

@@ -1,19 +1,17 @@
 #include "classes/ValueReader.h"
 
 #include "classes/ClassesTexts.h"
-#include "classes/Utf8.h"
 #include "classes/ExtendedFloat.h"
+#include "classes/Utf8.h"
 #include "rtl/Exception.h"
 
+#include <algorithm>
 #include <bit>
-#include <cstring>
 #include <limits>
 
 namespace {
 
-constexpr uint8_t PrefixMask = 0xF0;
 constexpr uint8_t LastValueType = uint8_t(TValueType::vaDouble);
-constexpr long double CurrencyScale = 10000;
 
 [[noreturn]] void Fail(std::string_view text)
 {
@@ -88,9 +86,8 @@ size_t TValueReader::ReadLength()
 
 void TValueReader::ReadSignature()
 {
-    static constexpr uint8_t Signature[] = {'T', 'P', 'F', '0'};
-    std::span<const uint8_t> bytes = Take(sizeof Signature);
-    if (std::memcmp(bytes.data(), Signature, sizeof Signature) != 0)
+    std::span<const uint8_t> bytes = Take(FormSignature.size());
+    if (!std::equal(bytes.begin(), bytes.end(), FormSignature.begin()))
         Fail(ClassesTexts::InvalidImage);
 }
 
@@ -118,8 +115,8 @@ void TValueReader::ReadListEnd()
 TValueReader::TObjectHeader TValueReader::ReadObjectHeader()
 {
     TObjectHeader header;
-    if ((PeekByte() & PrefixMask) == PrefixMask) {
-        header.flags = ReadByte() & ~PrefixMask;
+    if ((PeekByte() & FilerFlagsPrefix) == FilerFlagsPrefix) {
+        header.flags = ReadByte() & ~FilerFlagsPrefix;
         if (header.flags & ffChildPos) {
             const int64_t position = ReadInteger(ReadValueType());
             if (position < std::numeric_limits<int32_t>::min() || position > std::numeric_limits<int32_t>::max())
@@ -177,7 +174,7 @@ long double TValueReader::ReadFloat(TValueType type)
     case TValueType::vaDouble:
     case TValueType::vaDate: return std::bit_cast<double>(ReadLittleEndian<uint64_t>());
     case TValueType::vaSingle: return std::bit_cast<float>(ReadLittleEndian<uint32_t>());
-    case TValueType::vaCurrency: return static_cast<long double>(ReadCurrency()) / CurrencyScale;
+    case TValueType::vaCurrency: return static_cast<long double>(ReadCurrency()) / static_cast<long double>(CurrencyScale);
     default:
         if (IsIntegerType(type))
             return static_cast<long double>(ReadInteger(type));

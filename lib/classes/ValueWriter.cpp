@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr size_t MaxShortString = 255;
-constexpr uint8_t PrefixMask = 0xF0;
-
 [[noreturn]] void Fail(std::string_view text)
 {
     throw EFilerError(std::string(text));
@@ -107,7 +104,7 @@ TValueType StringTypeFor(std::string_view text)
 {
     if (!IsPlainAscii(text))
         return TValueType::vaUTF8String;
-    return text.size() <= MaxShortString ? TValueType::vaString : TValueType::vaLString;
+    return text.size() <= MaxShortStringLength ? TValueType::vaString : TValueType::vaLString;
 }
 
 void TValueWriter::WriteByte(uint8_t byte)
@@ -141,7 +138,7 @@ void TValueWriter::WriteLength(size_t length)
 
 void TValueWriter::WriteSignature()
 {
-    WriteText("TPF0");
+    WriteText(FormSignature);
 }
 
 void TValueWriter::WriteListBegin()
@@ -159,8 +156,8 @@ void TValueWriter::WriteObjectHeader(uint8_t flags, int32_t childPos, std::strin
 {
     // A class name of 240 bytes or more starts with a byte that reads as a
     // prefix, so such a header always gets one.
-    if (flags != 0 || className.size() >= PrefixMask) {
-        WriteByte(PrefixMask | (flags & ~PrefixMask));
+    if (flags != 0 || className.size() >= FilerFlagsPrefix) {
+        WriteByte(FilerFlagsPrefix | (flags & ~FilerFlagsPrefix));
         if (flags & ffChildPos)
             WriteInteger(childPos);
     }
@@ -170,7 +167,7 @@ void TValueWriter::WriteObjectHeader(uint8_t flags, int32_t childPos, std::strin
 
 void TValueWriter::WriteShortString(std::string_view text)
 {
-    if (text.size() > MaxShortString)
+    if (text.size() > MaxShortStringLength)
         Fail(ClassesTexts::NameTooLong);
     WriteByte(uint8_t(text.size()));
     WriteText(text);
@@ -238,7 +235,7 @@ void TValueWriter::WriteString(TValueType type, std::string_view text)
 {
     switch (type) {
     case TValueType::vaString:
-        if (text.size() > MaxShortString)
+        if (text.size() > MaxShortStringLength)
             Fail(ClassesTexts::InvalidPropertyValue);
         WriteValueType(type);
         WriteShortString(text);
