@@ -1,5 +1,6 @@
 #include "ctrls/GridView.h"
 
+#include "ctrls/Frame3D.h"
 #include "ctrls/GridInplaceEditor.h"
 #include "ctrls/GridKeys.h"
 
@@ -34,36 +35,28 @@ TCellLayout LayOutCells(int rowHeight)
     };
 }
 
-bool IsArrowKey(int key)
-{
-    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
-}
-
 bool IsEnterKey(int key)
 {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-// A 1-px 3D edge: top and left in one colour, bottom and right in the other,
-// the bottom-right pair drawn last so that it owns the corners it shares.
-void DrawEdge(QPainter& painter, const QRect& r, QRgb topLeft, QRgb bottomRight)
+TRect ToTRect(const QRect& r)
 {
-    painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), QColor(topLeft));
-    painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), QColor(topLeft));
-    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), QColor(bottomRight));
-    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), QColor(bottomRight));
+    return TRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
 }
 
 void DrawSunkenFrame(QPainter& painter, const QRect& r, const TGridColors& colors)
 {
-    DrawEdge(painter, r, colors.shadow, colors.highlight);
-    DrawEdge(painter, r.adjusted(1, 1, -1, -1), colors.darkShadow, colors.light);
+    TRect edge = ToTRect(r);
+    Frame3D(painter, edge, QColor(colors.shadow), QColor(colors.highlight), 1);
+    Frame3D(painter, edge, QColor(colors.darkShadow), QColor(colors.light), 1);
 }
 
 void DrawFixedCell(QPainter& painter, const QRect& cell, const TGridColors& colors)
 {
     painter.fillRect(cell, QColor(colors.fixed));
-    DrawEdge(painter, cell, colors.highlight, colors.shadow);
+    TRect edge = ToTRect(cell);
+    Frame3D(painter, edge, QColor(colors.highlight), QColor(colors.shadow), 1);
 }
 
 // The line to the right of a cell and the one below it, meeting at the corner.
@@ -144,12 +137,8 @@ bool TGridView::event(QEvent* event)
 {
     // Tab moves between cells (of which there are none to move to), so Qt's
     // focus chain and window shortcuts must never get it.
-    if (IsTabKeyEvent(event)) {
-        event->accept();
-        if (event->type() == QEvent::KeyPress)
-            keyPressEvent(static_cast<QKeyEvent*>(event));
+    if (TakeTabKey(event, [this](QKeyEvent* key) { keyPressEvent(key); }))
         return true;
-    }
     return QWidget::event(event);
 }
 
