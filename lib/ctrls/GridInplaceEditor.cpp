@@ -30,18 +30,7 @@ bool ClosesEditor(int key)
 // Keys the box keeps so that they move neither the focus nor anything else.
 bool IsKeptWithoutEffect(int key)
 {
-    switch (key) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Backspace:
-        return true;
-    default:
-        return false;
-    }
+    return IsTabKey(key) || IsArrowKey(key) || key == Qt::Key_Backspace;
 }
 
 // A focus change that will come back by itself: another window or a popup
@@ -83,12 +72,8 @@ bool TGridInplaceEditor::event(QEvent* event)
 {
     // Qt would turn Tab into a focus move, or a window shortcut would take
     // Ctrl+Tab, before keyPressEvent sees it.
-    if (IsTabKeyEvent(event)) {
-        event->accept();
-        if (event->type() == QEvent::KeyPress)
-            keyPressEvent(static_cast<QKeyEvent*>(event));
+    if (TakeTabKey(event, [this](QKeyEvent* key) { keyPressEvent(key); }))
         return true;
-    }
     return QLineEdit::event(event);
 }
 
