@@ -70,6 +70,16 @@ void WithPropertyContext(const TComponent& component, std::string_view path, Act
     }
 }
 
+// The class of one of the root's published fields: those need no registration.
+const TClassInfo* FieldClassNamed(const TClassInfo& rootClass, std::string_view className)
+{
+    for (const TClassInfo* cls = &rootClass; cls; cls = cls->parent)
+        for (const TFieldInfo& field : cls->fields)
+            if (SameText(field.classInfo->name, className))
+                return field.classInfo;
+    return nullptr;
+}
+
 // A second instance of a described class (two forms of one class) gets the
 // stored name with "_1", "_2", ... appended, as its owner's names must differ.
 std::string UniqueRootName(const TComponent& root, const std::string& name)
@@ -86,10 +96,15 @@ std::string UniqueRootName(const TComponent& root, const std::string& name)
     }
 }
 
-// Counts one level of nesting for as long as it lives.
+// Counts one level of nesting for as long as it lives; refuses one too many.
 class TDepth {
 public:
-    explicit TDepth(int& depth) : m_depth(depth) { ++m_depth; }
+    explicit TDepth(int& depth) : m_depth(depth)
+    {
+        if (m_depth + 1 >= MaxFormNesting)
+            throw EReadError(std::string(ClassesTexts::NestingTooDeep));
+        ++m_depth;
+    }
     ~TDepth() { --m_depth; }
     TDepth(const TDepth&) = delete;
     TDepth& operator=(const TDepth&) = delete;
@@ -157,8 +172,6 @@ void TReader::ReadComponentData(TComponent& component)
 
 void TReader::ReadChild(TComponent& parent)
 {
-    if (m_depth + 1 >= MaxFormNesting)
-        throw EReadError(std::string(ClassesTexts::NestingTooDeep));
     TDepth nested(m_depth);
     TValueReader::TObjectHeader header = m_in.ReadObjectHeader();
     TComponent* child = nullptr;
@@ -182,13 +195,7 @@ const TClassInfo& TReader::FindComponentClass(const std::string& className)
 {
     if (m_lastClass && className == m_lastClassName)
         return *m_lastClass;
-    const TClassInfo* found = nullptr;
-    for (const TClassInfo* cls = &m_root->ClassType(); cls && !found; cls = cls->parent)
-        for (const TFieldInfo& field : cls->fields)
-            if (SameText(field.classInfo->name, className)) {
-                found = field.classInfo;
-                break;
-            }
+    const TClassInfo* found = FieldClassNamed(m_root->ClassType(), className);
     if (!found)
         found = GetClass(className);
     if (!found)
@@ -320,22 +327,16 @@ void TReader::ReadValue(TComponent& component, TObject& target, const TPropInfo&
         return;
     }
     case TPropKind::Component:
-        if (type == TValueType::vaNil) {
+        if (type == TValueType::vaNil)
             prop.setObject(target, nullptr);
-            return;
-        }
-        if (type != TValueType::vaIdent)
-            InvalidValue();
-        m_fixups.push_back({&component, std::string(reportedPath), &target, &prop, m_in.ReadIdent(type)});
+        else
+            ReadReference(component, target, prop, type, reportedPath);
         return;
     case TPropKind::Method:
-        if (type == TValueType::vaNil) {
+        if (type == TValueType::vaNil)
             prop.setMethod(target, TMethod{});
-            return;
-        }
-        if (type != TValueType::vaIdent)
-            InvalidValue();
-        m_fixups.push_back({&component, std::string(reportedPath), &target, &prop, m_in.ReadIdent(type)});
+        else
+            ReadReference(component, target, prop, type, reportedPath);
         return;
     case TPropKind::Binary:
         if (type != TValueType::vaBinary)
@@ -346,10 +347,18 @@ void TReader::ReadValue(TComponent& component, TObject& target, const TPropInfo&
     InvalidValue();
 }
 
+// A component or method named by a stored identifier, bound once the whole
+// description has been read.
+void TReader::ReadReference(TComponent& component, TObject& target, const TPropInfo& prop, TValueType type,
+                            std::string_view reportedPath)
+{
+    if (type != TValueType::vaIdent)
+        InvalidValue();
+    m_fixups.push_back({&component, std::string(reportedPath), &target, &prop, m_in.ReadIdent(type)});
+}
+
 void TReader::ReadCollection(TComponent& component, TObject& object, std::string_view reportedPath)
 {
-    if (m_depth + 1 >= MaxFormNesting)
-        throw EReadError(std::string(ClassesTexts::NestingTooDeep));
     TDepth nested(m_depth);
     auto& collection = static_cast<TCollection&>(object);
     DropFixupsInto(collection);
@@ -365,9 +374,8 @@ void TReader::ReadCollection(TComponent& component, TObject& object, std::string
 }
 
 // The items of a collection stored again go before their references are resolved.
-void TReader::DropFixupsInto(const TObject& object)
+void TReader::DropFixupsInto(const TCollection& collection)
 {
-    const auto& collection = static_cast<const TCollection&>(object);
     std::erase_if(m_fixups, [&](const TFixup& fixup) {
         for (int i = 0; i < collection.Count(); ++i)
             if (fixup.target == &collection.Items(i))

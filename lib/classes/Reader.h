@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+class TCollection;
 class TComponent;
 class TObject;
 struct TClassInfo;
@@ -41,8 +42,10 @@ private:
     // of component in messages about it.
     void ApplyProperty(TComponent& component, TObject& object, std::string_view path, std::string_view reportedPath);
     void ReadValue(TComponent& component, TObject& target, const TPropInfo& prop, std::string_view reportedPath);
+    void ReadReference(TComponent& component, TObject& target, const TPropInfo& prop, TValueType type,
+                       std::string_view reportedPath);
     void ReadCollection(TComponent& component, TObject& collection, std::string_view reportedPath);
-    void DropFixupsInto(const TObject& collection);
+    void DropFixupsInto(const TCollection& collection);
     const TClassInfo& FindComponentClass(const std::string& className);
     const TPropInfo* FindProperty(const TClassInfo& cls, std::string_view name);
     void ResolveFixups();
