@@ -11,13 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-TComObjectCounts Counts(const CLSID& clsid)
-{
-    TComObjectCounts counts;
-    EXPECT_EQ(ComObjectCounts(clsid, &counts), S_OK);
-    return counts;
-}
-
 struct TEventsLife {
     bool destroyed = false;
 };
@@ -37,8 +30,8 @@ class AdoProvider : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_connectionsBefore = Counts(CLSID_ADOConnection);
-        m_commandsBefore = Counts(CLSID_ADOCommand);
+        m_connectionsBefore = ObjectCounts(CLSID_ADOConnection);
+        m_commandsBefore = ObjectCounts(CLSID_ADOCommand);
         ASSERT_EQ(CoCreateInstance(CLSID_ADOConnection, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
                                    IADOConnection::InterfaceId, m_connection.PutVoid()),
                   S_OK);
@@ -46,8 +39,8 @@ protected:
     void TearDown() override
     {
         m_connection.Reset();
-        auto connections = Counts(CLSID_ADOConnection);
-        auto commands = Counts(CLSID_ADOCommand);
+        auto connections = ObjectCounts(CLSID_ADOConnection);
+        auto commands = ObjectCounts(CLSID_ADOCommand);
         EXPECT_EQ(connections.created - m_connectionsBefore.created,
                   connections.destroyed - m_connectionsBefore.destroyed)
             << "every connection made is released once";
@@ -209,16 +202,16 @@ TEST_F(AdoProvider, CommandHoldsTextTypeAndItsConnection)
     ASSERT_EQ(command->GetCommandText(&text), S_OK);
     EXPECT_EQ(text, "select 1");
 
-    const auto connectionsDestroyed = Counts(CLSID_ADOConnection).destroyed;
+    const auto connectionsDestroyed = ObjectCounts(CLSID_ADOConnection).destroyed;
     ASSERT_EQ(command->SetActiveConnection(m_connection.Get()), S_OK);
     TComPtr<IADOConnection> active;
     ASSERT_EQ(command->GetActiveConnection(active.Put()), S_OK);
     EXPECT_EQ(active, m_connection);
     active.Reset();
     m_connection.Reset();
-    EXPECT_EQ(Counts(CLSID_ADOConnection).destroyed, connectionsDestroyed) << "the command keeps its connection";
+    EXPECT_EQ(ObjectCounts(CLSID_ADOConnection).destroyed, connectionsDestroyed) << "the command keeps its connection";
     ASSERT_EQ(command->SetActiveConnection(nullptr), S_OK);
-    EXPECT_EQ(Counts(CLSID_ADOConnection).destroyed, connectionsDestroyed + 1);
+    EXPECT_EQ(ObjectCounts(CLSID_ADOConnection).destroyed, connectionsDestroyed + 1);
 }
 
 TEST_F(AdoProvider, UnknownInterfaceIsRefused)

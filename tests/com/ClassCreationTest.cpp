@@ -14,13 +14,6 @@ HRESULT CreateTestObject(TComPtr<ITestObject>& object, uint32_t clsctx = CLSCTX_
     return CoCreateInstance(CLSID_TestObject, nullptr, clsctx, ITestObject::InterfaceId, object.PutVoid());
 }
 
-TComObjectCounts TestObjectCounts()
-{
-    TComObjectCounts counts;
-    EXPECT_EQ(ComObjectCounts(CLSID_TestObject, &counts), S_OK);
-    return counts;
-}
-
 class ClassCreation : public testing::Test {
 protected:
     TComScope m_com;
@@ -118,7 +111,7 @@ TEST_F(ClassCreation, OnlyInProcessServersExist)
 TEST_F(ClassCreation, EachObjectIsDestroyedOnItsLastRelease)
 {
     TTestRegistration registration(RegistrationLine(CLSID_TestObject, TEST_PROVIDER_MODULE));
-    const TComObjectCounts before = TestObjectCounts();
+    const TComObjectCounts before = ObjectCounts(CLSID_TestObject);
     {
         TComPtr<ITestObject> first;
         TComPtr<ITestObject> second;
@@ -129,11 +122,12 @@ TEST_F(ClassCreation, EachObjectIsDestroyedOnItsLastRelease)
         TComPtr<ITestObject> copy = first;
         first.Reset();
         identity.Reset();
-        EXPECT_EQ(TestObjectCounts().created, before.created + 2);
-        EXPECT_EQ(TestObjectCounts().destroyed, before.destroyed) << "the copy still holds the first object";
+        EXPECT_EQ(ObjectCounts(CLSID_TestObject).created, before.created + 2);
+        EXPECT_EQ(ObjectCounts(CLSID_TestObject).destroyed, before.destroyed)
+            << "the copy still holds the first object";
         copy.Reset();
-        EXPECT_EQ(TestObjectCounts().destroyed, before.destroyed + 1);
+        EXPECT_EQ(ObjectCounts(CLSID_TestObject).destroyed, before.destroyed + 1);
     }
-    EXPECT_EQ(TestObjectCounts().destroyed, before.destroyed + 2);
+    EXPECT_EQ(ObjectCounts(CLSID_TestObject).destroyed, before.destroyed + 2);
 }
 } // namespace

@@ -1,8 +1,10 @@
 #pragma once
+#include "com/ClassCreation.h"
 #include "com/ComThread.h"
 #include "com/Guid.h"
 #include "com/RegistrationFile.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -48,4 +50,12 @@ private:
 inline std::string RegistrationLine(const CLSID& clsid, const std::string& module)
 {
     return GUIDToString(clsid) + " = " + module + "\n";
+}
+
+// The counts of `clsid`'s module; not getting them fails the test.
+inline TComObjectCounts ObjectCounts(const CLSID& clsid)
+{
+    TComObjectCounts counts;
+    EXPECT_EQ(ComObjectCounts(clsid, &counts), S_OK);
+    return counts;
 }
