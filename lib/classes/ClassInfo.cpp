@@ -38,12 +38,3 @@ const TMethodInfo* TClassInfo::FindMethod(std::string_view methodName) const
 {
     return FindByName(this, &TClassInfo::methods, methodName);
 }
-
-const TMethodInfo* TClassInfo::FindMethodByCode(void (*code)(TObject&, TObject*)) const
-{
-    for (const TClassInfo* cls = this; cls; cls = cls->parent)
-        for (const TMethodInfo& method : cls->methods)
-            if (method.code == code)
-                return &method;
-    return nullptr;
-}

@@ -102,5 +102,4 @@ struct TClassInfo {
     const TPropInfo* FindProperty(std::string_view propName) const;
     const TFieldInfo* FindField(std::string_view fieldName) const;
     const TMethodInfo* FindMethod(std::string_view methodName) const;
-    const TMethodInfo* FindMethodByCode(void (*code)(TObject&, TObject*)) const;
 };

@@ -264,16 +264,6 @@ void TValueWriter::WriteIdent(std::string_view name)
     WriteShortString(name);
 }
 
-void TValueWriter::WriteBoolean(bool value)
-{
-    WriteValueType(value ? TValueType::vaTrue : TValueType::vaFalse);
-}
-
-void TValueWriter::WriteNil()
-{
-    WriteValueType(TValueType::vaNil);
-}
-
 void TValueWriter::WriteSet(std::span<const std::string> names)
 {
     for (const std::string& name : names)

@@ -30,8 +30,6 @@ public:
     void WriteString(std::string_view text);
     void WriteString(TValueType type, std::string_view text); // vaString, vaLString, vaUTF8String or vaWString (from UTF-8)
     void WriteIdent(std::string_view name);
-    void WriteBoolean(bool value);
-    void WriteNil();
     void WriteSet(std::span<const std::string> names);
     void WriteBinary(std::span<const uint8_t> bytes);
 
