@@ -80,23 +80,17 @@ void TADOConnection::Check(HRESULT hr) const
     CheckADOCall(m_object.Get(), hr);
 }
 
-int32_t TADOConnection::ReadInteger(HRESULT (IADOConnection::*getter)(int32_t*)) const
+template <class T>
+T TADOConnection::Read(HRESULT (IADOConnection::*getter)(T*)) const
 {
-    int32_t value = 0;
-    Check((m_object.Get()->*getter)(&value));
-    return value;
-}
-
-std::string TADOConnection::ReadString(HRESULT (IADOConnection::*getter)(std::string*)) const
-{
-    std::string value;
+    T value{};
     Check((m_object.Get()->*getter)(&value));
     return value;
 }
 
 std::string TADOConnection::ConnectionString() const
 {
-    return ReadString(&IADOConnection::GetConnectionString);
+    return Read(&IADOConnection::GetConnectionString);
 }
 
 void TADOConnection::SetConnectionString(const std::string& value)
@@ -107,7 +101,7 @@ void TADOConnection::SetConnectionString(const std::string& value)
 
 TCursorLocation TADOConnection::CursorLocation() const
 {
-    return CursorLocationFromADO(ReadInteger(&IADOConnection::GetCursorLocation));
+    return CursorLocationFromADO(Read(&IADOConnection::GetCursorLocation));
 }
 
 void TADOConnection::SetCursorLocation(TCursorLocation value)
@@ -117,7 +111,7 @@ void TADOConnection::SetCursorLocation(TCursorLocation value)
 
 std::string TADOConnection::Provider() const
 {
-    return ReadString(&IADOConnection::GetProvider);
+    return Read(&IADOConnection::GetProvider);
 }
 
 void TADOConnection::SetProvider(const std::string& value)
@@ -127,7 +121,7 @@ void TADOConnection::SetProvider(const std::string& value)
 
 int32_t TADOConnection::ConnectionTimeout() const
 {
-    return ReadInteger(&IADOConnection::GetConnectionTimeout);
+    return Read(&IADOConnection::GetConnectionTimeout);
 }
 
 void TADOConnection::SetConnectionTimeout(int32_t seconds)
@@ -137,7 +131,7 @@ void TADOConnection::SetConnectionTimeout(int32_t seconds)
 
 int32_t TADOConnection::CommandTimeout() const
 {
-    return ReadInteger(&IADOConnection::GetCommandTimeout);
+    return Read(&IADOConnection::GetCommandTimeout);
 }
 
 void TADOConnection::SetCommandTimeout(int32_t seconds)
@@ -147,7 +141,7 @@ void TADOConnection::SetCommandTimeout(int32_t seconds)
 
 TConnectMode TADOConnection::Mode() const
 {
-    return ConnectModeFromADO(ReadInteger(&IADOConnection::GetMode));
+    return ConnectModeFromADO(Read(&IADOConnection::GetMode));
 }
 
 void TADOConnection::SetMode(TConnectMode value)
@@ -157,7 +151,7 @@ void TADOConnection::SetMode(TConnectMode value)
 
 TXactAttributes TADOConnection::Attributes() const
 {
-    return XactAttributesFromADO(ReadInteger(&IADOConnection::GetAttributes));
+    return XactAttributesFromADO(Read(&IADOConnection::GetAttributes));
 }
 
 void TADOConnection::SetAttributes(TXactAttributes value)
@@ -183,7 +177,7 @@ void TADOConnection::UnRegisterCommand(TADOCommand* command)
 
 bool TADOConnection::GetConnected() const
 {
-    return m_object && ReadInteger(&IADOConnection::GetState) != adStateClosed;
+    return m_object && Read(&IADOConnection::GetState) != adStateClosed;
 }
 
 void TADOConnection::DoConnect()

@@ -58,8 +58,8 @@ protected:
 private:
     void CloseAndDetach() noexcept;
     void Check(HRESULT hr) const;
-    int32_t ReadInteger(HRESULT (IADOConnection::*getter)(int32_t*)) const;
-    std::string ReadString(HRESULT (IADOConnection::*getter)(std::string*)) const;
+    template <class T>
+    T Read(HRESULT (IADOConnection::*getter)(T*)) const;
 
     TComPtr<IADOConnection> m_object;
     TComPtr<IUnknown> m_eventsSink;
