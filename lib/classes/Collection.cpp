@@ -19,10 +19,7 @@ int TCollectionItem::Index() const
 
 TCollection::~TCollection()
 {
-    while (!m_items.empty()) {
-        Free(m_items.back());
-        m_items.pop_back();
-    }
+    FreeItems();
 }
 
 const TClassInfo& TCollection::ClassType() const
@@ -43,11 +40,16 @@ void TCollection::Clear()
 {
     if (m_items.empty())
         return;
+    FreeItems();
+    Changed();
+}
+
+void TCollection::FreeItems()
+{
     while (!m_items.empty()) {
         Free(m_items.back());
         m_items.pop_back();
     }
-    Changed();
 }
 
 int TCollection::IndexOf(const TCollectionItem& item) const

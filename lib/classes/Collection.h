@@ -39,6 +39,8 @@ public:
     static const TClassInfo Class;
 
 private:
+    void FreeItems(); // the last added first
+
     TItemFactory m_createItem;
     std::vector<TCollectionItem*> m_items;
 };
