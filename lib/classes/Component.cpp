@@ -43,9 +43,7 @@ TComponent::TComponent(TComponent* owner)
 
 TComponent::~TComponent()
 {
-    Destroying();
-    NotifyFreeNotifications();
-    DestroyComponents();
+    TComponent::BeforeDestruction(); // for a component deleted without Free; a second run does nothing
     if (m_owner)
         m_owner->RemoveComponent(this);
 }
