@@ -5,6 +5,7 @@
 #include "classes/Published.h"
 #include "ctrls/DBGrid.h"
 #include "rtl/Exception.h"
+#include "support/ActiveWindow.h"
 #include "support/FormFixture.h"
 #include "support/UiEnvironment.h"
 #include "ui/Form.h"
@@ -86,11 +87,7 @@ protected:
 
     void ShowActive()
     {
-        form->Show();
-        form->Widget()->activateWindow();
-        QApplication::setActiveWindow(form->Widget());
-        QApplication::processEvents();
-        ASSERT_TRUE(form->Widget()->isActiveWindow());
+        ASSERT_NO_FATAL_FAILURE(ShowActiveWindow(*form));
         ASSERT_TRUE(form->DBGrid1->Focused());
         QObject::connect(Button(), &QPushButton::clicked, [this] { ++presses; });
     }

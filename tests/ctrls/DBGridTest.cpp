@@ -5,6 +5,7 @@
 #include "classes/Published.h"
 #include "ctrls/GridView.h"
 #include "ctrls/Panel.h"
+#include "support/ActiveWindow.h"
 #include "support/FormFixture.h"
 #include "support/UiEnvironment.h"
 #include "ui/Form.h"
@@ -112,15 +113,6 @@ protected:
     }
     void TearDown() override { Free(form); }
 
-    void ShowActive()
-    {
-        form->Show();
-        form->Widget()->activateWindow();
-        QApplication::setActiveWindow(form->Widget());
-        QApplication::processEvents();
-        ASSERT_TRUE(form->Widget()->isActiveWindow());
-    }
-
     // Typing goes to the focus widget, and from there up its parents.
     void Press(const TKey& key)
     {
@@ -134,7 +126,7 @@ protected:
 
     void FocusByClick()
     {
-        ShowActive();
+        ASSERT_NO_FATAL_FAILURE(ShowActiveWindow(*form));
         QTest::mouseClick(grid->Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 100));
         ASSERT_TRUE(grid->Focused());
     }

@@ -9,6 +9,7 @@
 #include "ctrls/CtrlsTexts.h"
 #include "ctrls/Panel.h"
 #include "rtl/Exception.h"
+#include "support/ActiveWindow.h"
 #include "support/FormFixture.h"
 #include "support/UiEnvironment.h"
 #include "ui/Application.h"
@@ -302,11 +303,7 @@ TEST_F(MonthCalendar, SelectingADayChangesOnlyTheDate)
 TEST_F(MonthCalendar, NoTabStopButAClickGivesItTheKeyboard)
 {
     EXPECT_FALSE(calendar->TabStop());
-    form->Show();
-    form->Widget()->activateWindow();
-    QApplication::setActiveWindow(form->Widget());
-    QApplication::processEvents();
-    ASSERT_TRUE(form->Widget()->isActiveWindow());
+    ASSERT_NO_FATAL_FAILURE(ShowActiveWindow(*form));
     ASSERT_FALSE(calendar->Focused());
     Click(CentreOfDay({2004, 10, 12}));
     EXPECT_TRUE(calendar->Focused());

@@ -6,6 +6,7 @@
 #include "ctrls/BitBtn.h"
 #include "ctrls/TabSheet.h"
 #include "rtl/Exception.h"
+#include "support/ActiveWindow.h"
 #include "support/FormFixture.h"
 #include "support/UiEnvironment.h"
 #include "ui/Form.h"
@@ -114,14 +115,7 @@ protected:
     }
     void TearDown() override { Free(form); }
 
-    void ShowActive()
-    {
-        form->Show();
-        form->Widget()->activateWindow();
-        QApplication::setActiveWindow(form->Widget());
-        QApplication::processEvents();
-        ASSERT_TRUE(form->Widget()->isActiveWindow());
-    }
+    void ShowActive() { ShowActiveWindow(*form); }
 
     QTabBar& Tabs() const { return *pages->TabBar(); }
 
