@@ -1,9 +1,9 @@
 #include "rtl/ApplicationTitle.h"
 
+#include "rtl/FileName.h"
 #include "rtl/TextCase.h"
 
 #include <unistd.h>
-
 
 std::string ExecutableFileName()
 {
@@ -22,8 +22,7 @@ std::string ExecutableFileName()
 
 std::string ApplicationTitleFromFileName(std::string_view path)
 {
-    const size_t slash = path.rfind('/');
-    std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    std::string_view name = ExtractFileName(path);
     name = name.substr(0, name.find('.'));
 
     std::string title = LowerCase(name);

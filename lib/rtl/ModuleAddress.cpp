@@ -1,23 +1,16 @@
 #include "rtl/ModuleAddress.h"
 
 #include "rtl/ApplicationTitle.h"
+#include "rtl/FileName.h"
 
 #include <dlfcn.h>
 #include <link.h>
 
-#include <string_view>
-
 namespace {
-
-std::string WithoutDirectory(std::string_view path)
-{
-    const size_t slash = path.rfind('/');
-    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
-}
 
 std::string ExecutableModuleName()
 {
-    return WithoutDirectory(ExecutableFileName());
+    return std::string(ExtractFileName(ExecutableFileName()));
 }
 
 } // namespace
@@ -32,5 +25,5 @@ TModuleAddress LocateAddress(const void* address)
     const auto offset = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(address) - reinterpret_cast<uintptr_t>(info.dli_fbase));
     // The executable's own entry has no name; dladdr would report argv[0].
     const bool isExecutable = !module->l_name || !*module->l_name;
-    return {isExecutable ? ExecutableModuleName() : WithoutDirectory(module->l_name), offset};
+    return {isExecutable ? ExecutableModuleName() : std::string(ExtractFileName(module->l_name)), offset};
 }

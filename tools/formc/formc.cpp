@@ -4,6 +4,7 @@
 #include "classes/FormBinary.h"
 #include "classes/FormTextParser.h"
 #include "rtl/Exception.h"
+#include "rtl/FileName.h"
 #include "rtl/TextCase.h"
 
 #include <cstdio>
@@ -58,12 +59,6 @@ std::string ResourceSource(const std::string& inputName, const std::string& reso
     return out;
 }
 
-std::string BaseName(const std::string& path)
-{
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 int Fail(const std::string& message)
 {
     std::cerr << "formc: " << message << '\n';
@@ -87,7 +82,7 @@ int main(int argc, char** argv)
     std::string source;
     try {
         const TFormObject root = ParseFormText(text);
-        source = ResourceSource(BaseName(input), UpperCase(root.className), WriteFormBinary(root));
+        source = ResourceSource(std::string(ExtractFileName(input)), UpperCase(root.className), WriteFormBinary(root));
     } catch (const Exception& error) {
         return Fail(input + ": " + error.Message());
     }
