@@ -29,11 +29,6 @@ const TPropInfo DBGridProperties[] = {
     ClassProperty<&TDBGrid::TitleFont>("TitleFont", TFont::Class),
 };
 
-QRgb ToRgb(TColor color)
-{
-    return ToQColor(color).rgb();
-}
-
 } // namespace
 
 const TClassInfo TDBGrid::Class{

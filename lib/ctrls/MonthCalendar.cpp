@@ -67,11 +67,6 @@ TDate CurrentDate()
     return {today.year(), today.month(), today.day()};
 }
 
-QRgb ToRgb(TColor color)
-{
-    return ToQColor(color).rgb();
-}
-
 Qt::DayOfWeek ToQtDayOfWeek(TCalDayOfWeek day)
 {
     if (day == TCalDayOfWeek::dowLocaleDefault)

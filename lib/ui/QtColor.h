@@ -7,3 +7,8 @@ inline QColor ToQColor(TColor color)
 {
     return QColor::fromRgb(ColorToRGB(color));
 }
+
+inline QRgb ToRgb(TColor color)
+{
+    return ToQColor(color).rgb();
+}
