@@ -4,6 +4,7 @@
 #include "rtl/Exception.h"
 #include "rtl/Format.h"
 #include "rtl/Identifier.h"
+#include "rtl/IntToHex.h"
 #include "rtl/TextCase.h"
 
 #include <algorithm>
@@ -146,12 +147,9 @@ std::string StringText(std::string_view text)
 
 std::string HexText(std::span<const uint8_t> bytes)
 {
-    static constexpr char Digits[] = "0123456789ABCDEF";
     std::string out;
-    for (uint8_t byte : bytes) {
-        out += Digits[byte >> 4];
-        out += Digits[byte & 0x0F];
-    }
+    for (uint8_t byte : bytes)
+        out += IntToHex(byte, 2);
     return out;
 }
 

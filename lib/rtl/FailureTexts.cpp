@@ -1,6 +1,7 @@
 #include "rtl/FailureTexts.h"
 
 #include "rtl/Format.h"
+#include "rtl/IntToHex.h"
 #include "rtl/ModuleAddress.h"
 #include "rtl/RtlTexts.h"
 
@@ -8,15 +9,7 @@
 
 namespace {
 
-constexpr char HexDigits[] = "0123456789ABCDEF";
-
-std::string Hex8(uint32_t value)
-{
-    std::string digits(8, '0');
-    for (size_t i = digits.size(); i-- > 0; value >>= 4)
-        digits[i] = HexDigits[value & 0xF];
-    return digits;
-}
+constexpr size_t OffsetDigits = 8;
 
 const char* StartupFullStop(const std::string& message)
 {
@@ -28,15 +21,14 @@ const char* StartupFullStop(const std::string& message)
 std::string StartupFailureText(const TRaisedInfo& raised)
 {
     const TModuleAddress where = LocateAddress(raised.address);
-    return Format(SStartupFailurePattern,
-        {raised.className, where.moduleName, Hex8(where.offset), raised.message, StartupFullStop(raised.message)});
+    return Format(SStartupFailurePattern, {raised.className, where.moduleName, IntToHex(where.offset, OffsetDigits),
+                                           raised.message, StartupFullStop(raised.message)});
 }
 
 std::string RuntimeErrorText(int errorNumber, const void* address)
 {
     std::string text = SRuntimeErrorTemplate;
     const size_t lastNumberDigit = text.find("     ") + 3; // the fourth of the five blanks
-    const size_t lastHexDigit = text.size() - 1;
 
     // Error numbers are bytes; only three digits fit, written from the right.
     unsigned number = static_cast<unsigned>(errorNumber) & 0xFFu;
@@ -46,7 +38,8 @@ std::string RuntimeErrorText(int errorNumber, const void* address)
         number /= 10;
     } while (number != 0);
 
-    text.replace(lastHexDigit - 7, 8, Hex8(LocateAddress(address).offset));
+    // The offset goes over the template's closing zeros.
+    text.replace(text.size() - OffsetDigits, OffsetDigits, IntToHex(LocateAddress(address).offset, OffsetDigits));
     return text;
 }
 

@@ -5,6 +5,7 @@
 #include "classes/FormTextParser.h"
 #include "rtl/Exception.h"
 #include "rtl/FileName.h"
+#include "rtl/IntToHex.h"
 #include "rtl/TextCase.h"
 
 #include <cstdio>
@@ -30,14 +31,10 @@ bool ReadFile(const std::string& path, std::string& contents)
 
 std::string ByteArray(const std::vector<uint8_t>& bytes)
 {
-    static constexpr char Digits[] = "0123456789ABCDEF";
     std::string out;
     for (size_t i = 0; i < bytes.size(); ++i) {
         out += (i % BytesPerLine == 0) ? "\n    " : " ";
-        out += "0x";
-        out += Digits[bytes[i] >> 4];
-        out += Digits[bytes[i] & 0x0F];
-        out += ',';
+        out += "0x" + IntToHex(bytes[i], 2) + ",";
     }
     return out;
 }
