@@ -17,8 +17,6 @@ constexpr std::string_view OptionNames[] = {
     "dgConfirmDelete", "dgCancelOnExit",     "dgMultiSelect",
 };
 constexpr TEnumInfo OptionInfo{OptionNames};
-constexpr std::string_view BorderStyleNames[] = {"bsNone", "bsSingle"};
-constexpr TEnumInfo BorderStyleInfo{BorderStyleNames};
 
 const TPropInfo DBGridProperties[] = {
     EnumProperty<&TDBGrid::BorderStyle, &TDBGrid::SetBorderStyle>("BorderStyle", BorderStyleInfo),

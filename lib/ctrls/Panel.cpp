@@ -11,9 +11,14 @@ namespace {
 constexpr std::string_view BevelNames[] = {"bvNone", "bvLowered", "bvRaised", "bvSpace"};
 constexpr TEnumInfo BevelInfo{BevelNames};
 constexpr std::string_view BorderStyleNames[] = {"bsNone", "bsSingle"};
-constexpr TEnumInfo BorderStyleInfo{BorderStyleNames};
 constexpr std::string_view AlignmentNames[] = {"taLeftJustify", "taRightJustify", "taCenter"};
 constexpr TEnumInfo AlignmentInfo{AlignmentNames};
+
+} // namespace
+
+constinit const TEnumInfo BorderStyleInfo{BorderStyleNames};
+
+namespace {
 
 const TPropInfo PanelProperties[] = {
     StringProperty<&TControl::Caption, &TControl::SetCaption>("Caption"),

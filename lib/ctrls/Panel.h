@@ -4,6 +4,8 @@
 
 enum class TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
 enum class TBorderStyle { bsNone, bsSingle };
+// Names of TBorderStyle, for every control that publishes one.
+extern const TEnumInfo BorderStyleInfo;
 enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 class TPanel : public TWinControl {
