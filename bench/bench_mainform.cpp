@@ -10,7 +10,6 @@
 #include "ui/FormsUnit.h"
 
 #include <QApplication>
-#include <QDate>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QPushButton>
@@ -19,10 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <cstdlib>
 #include <memory>
-#include <string>
 
 namespace {
 
@@ -86,8 +83,6 @@ public:
         QWidget* central = m_widgets.central;
         auto* calendar = new TCalendarView(central);
         calendar->SetDate({2004, 10, 22});
-        const QDate today = QDate::currentDate();
-        calendar->SetToday({today.year(), today.month(), today.day()});
         calendar->setFocusPolicy(Qt::ClickFocus);
         calendar->setGeometry(582, CalendarTop, 191, 154);
         m_widgets.calendar = calendar;

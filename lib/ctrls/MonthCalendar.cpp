@@ -61,12 +61,6 @@ long double CurrentDateTime()
                           {time.hour(), time.minute(), time.second(), time.msec()});
 }
 
-TDate CurrentDate()
-{
-    const QDate today = QDate::currentDate();
-    return {today.year(), today.month(), today.day()};
-}
-
 Qt::DayOfWeek ToQtDayOfWeek(TCalDayOfWeek day)
 {
     if (day == TCalDayOfWeek::dowLocaleDefault)
@@ -166,8 +160,7 @@ void TMonthCalendar::InitializeWidget(QWidget& widget)
     TCalendarView& view = *View();
     ApplyColors();
     ApplyFirstDayOfWeek();
-    view.SetDate(DecodeDate(m_date));
-    view.SetToday(CurrentDate());
+    view.SetDate(DecodeDate(m_date)); // the view already knows today
 }
 
 void TMonthCalendar::ApplyColors()
