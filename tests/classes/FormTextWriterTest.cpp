@@ -4,21 +4,14 @@
 #include "classes/FormTextWriter.h"
 #include "rtl/Exception.h"
 
+#include "ExtendedPrecision.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <string>
 
 namespace {
-
-// Valgrind runs x87 arithmetic with a double's precision; the exact 80-bit
-// results cannot be checked there.
-bool HasExtendedPrecision()
-{
-    volatile long double one = 1.0L;
-    volatile long double tiny = 0x1p-63L;
-    return one + tiny != one;
-}
 
 TFormObject WithValue(TFormValue value, std::string name = "P")
 {

@@ -3,23 +3,12 @@
 // 15-bit exponent biased by 16383 with the sign on top.
 #include "classes/ExtendedFloat.h"
 
+#include "ExtendedPrecision.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-
-namespace {
-
-// Valgrind runs x87 arithmetic with a double's precision; the exact 80-bit
-// results cannot be checked there.
-bool HasExtendedPrecision()
-{
-    volatile long double one = 1.0L;
-    volatile long double tiny = 0x1p-63L;
-    return one + tiny != one;
-}
-
-} // namespace
 
 TEST(StreamExtended, KnownValuesEncodeAndDecode)
 {

@@ -10,18 +10,9 @@
 
 namespace {
 
-std::exception_ptr RaisedComponentError(const std::string& message)
-{
-    try {
-        RaiseComponentError(message);
-    } catch (...) {
-        return std::current_exception();
-    }
-}
-
 TEST(StartupFailureText, DescribesARealRaisedException)
 {
-    const std::string text = StartupFailureText(DescribeRaised(RaisedComponentError("Boom")));
+    const std::string text = StartupFailureText(DescribeRaised(Caught([] { RaiseComponentError("Boom"); })));
 
     const std::regex shape("Exception EComponentError in module test_rtl at ([0-9A-F]{8})\\.\r\nBoom\\.\r\n");
     std::smatch match;
@@ -81,7 +72,7 @@ TEST(RuntimeErrorText, WritesNumberAndOffsetIntoTheTemplate)
 
 TEST(RuntimeErrorText, ARealRaiseSiteGivesItsModuleOffset)
 {
-    const std::string text = RuntimeErrorText(217, DescribeRaised(RaisedComponentError("x")).address);
+    const std::string text = RuntimeErrorText(217, DescribeRaised(Caught([] { RaiseComponentError("x"); })).address);
     const std::regex shape("Runtime error 217 at ([0-9A-F]{8})");
     std::smatch match;
     ASSERT_TRUE(std::regex_match(text, match, shape)) << text;

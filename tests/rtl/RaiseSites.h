@@ -2,6 +2,7 @@
 // Functions that raise, kept out of line so that a raise address can be
 // checked against the function it came from.
 #include <cstdint>
+#include <exception>
 #include <string>
 
 [[noreturn]] void RaiseComponentError(const std::string& message);
@@ -9,6 +10,18 @@
 
 const void* CodeAddress(void (*function)(const std::string&));
 const void* CodeAddress(void (*function)(int));
+
+// What raise() raised; nullptr when it returned.
+template <class F>
+std::exception_ptr Caught(F raise)
+{
+    try {
+        raise();
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
 
 // Offset from the containing module's load address, found independently of
 // the code under test.

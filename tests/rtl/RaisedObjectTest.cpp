@@ -11,17 +11,6 @@
 
 namespace {
 
-template <class F>
-std::exception_ptr Caught(F raise)
-{
-    try {
-        raise();
-    } catch (...) {
-        return std::current_exception();
-    }
-    return nullptr;
-}
-
 TEST(DescribeRaised, AnExceptionGivesItsDynamicClassMessageAndRaiseSite)
 {
     const TRaisedInfo info = DescribeRaised(Caught([] { RaiseComponentError("Boom"); }));
