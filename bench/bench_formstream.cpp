@@ -1,7 +1,6 @@
 // Compiling a large form description from text against reading its binary
 // form: 10,000 components with 10 properties each.
 #include "classes/FormBinary.h"
-#include "classes/FormTextParser.h"
 
 #include <benchmark/benchmark.h>
 

@@ -139,7 +139,7 @@ void TimeBuilding(benchmark::State& state, Build&& build)
     const int count = int(state.range(0));
     for (auto _ : state) {
         auto root = std::make_unique<TComponent>(nullptr);
-        build(*root, count);
+        build(*root);
         benchmark::DoNotOptimize(root.get());
         state.PauseTiming();
         root.reset();
@@ -152,7 +152,7 @@ void ReadBinaryDescription(benchmark::State& state)
 {
     RegisterClass(TBenchItem::Class);
     const std::vector<uint8_t>& binary = Description(int(state.range(0)));
-    TimeBuilding(state, [&](TComponent& root, int) {
+    TimeBuilding(state, [&](TComponent& root) {
         TReader reader(binary);
         reader.ReadRootComponent(root);
     });
@@ -162,7 +162,7 @@ void ReadBinaryDescription(benchmark::State& state)
 void BuildWithSetters(benchmark::State& state)
 {
     const std::vector<TItemValues>& values = Values(int(state.range(0)));
-    TimeBuilding(state, [&](TComponent& root, int) { BuildDirectly(root, values); });
+    TimeBuilding(state, [&](TComponent& root) { BuildDirectly(root, values); });
 }
 
 } // namespace
