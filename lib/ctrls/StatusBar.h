@@ -48,9 +48,6 @@ public:
     bool UseSystemFont() const { return m_useSystemFont; }
     void SetUseSystemFont(bool value);
 
-    // Whether the grip shows now; evaluated again whenever the bounds are set.
-    bool GripShown() const { return m_gripShown; }
-
     bool PaintWidget(QPainter& painter) override;
     void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) override;
     void SetParent(TWinControl* parent) override;
@@ -69,5 +66,5 @@ private:
     bool m_simplePanel = false;
     std::string m_simpleText;
     bool m_useSystemFont = true;
-    bool m_gripShown = false;
+    bool m_gripShown = false; // evaluated again whenever the bounds or the parent change
 };

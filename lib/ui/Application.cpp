@@ -98,7 +98,6 @@ void TApplication::DecorateWindow(QWidget& window) const
 
 void TApplication::Run()
 {
-    m_running = true;
     AddExitProc(DoneApplication);
     if (m_mainForm && m_showMainForm) {
         switch (StartupShowState()) {
@@ -114,7 +113,6 @@ void TApplication::Run()
     TSessionEndWatch sessionEnd([this] { Terminate(); });
     while (!m_terminated && QApplication::instance())
         QApplication::exec();
-    m_running = false;
 }
 
 void TApplication::Minimize()

@@ -35,7 +35,6 @@ public:
     void Run();
     void Terminate();
     bool Terminated() const { return m_terminated; }
-    bool Running() const { return m_running; }
     void ProcessMessages();
     void Minimize();
 
@@ -67,7 +66,6 @@ private:
     TCustomForm* m_mainForm = nullptr;
     bool m_showMainForm = true;
     bool m_terminated = false;
-    bool m_running = false;
 };
 
 extern TApplication* Application;

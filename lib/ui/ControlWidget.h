@@ -26,9 +26,6 @@ public:
 
     TWinControl* Control() const override { return m_control; }
 
-    // Lets the control reach the Qt class's own handling.
-    bool BaseEvent(QEvent* event) { return Base::event(event); }
-
 protected:
     bool event(QEvent* event) override
     {
