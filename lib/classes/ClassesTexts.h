@@ -26,4 +26,13 @@ inline constexpr std::string_view NestingTooDeep = "Description nested too deepl
 inline constexpr std::string_view NameTooLong = "Name longer than 255 characters";
 inline constexpr std::string_view NoTextForm = "Value has no text form";
 inline constexpr std::string_view InvalidIdentifier = "'%s' is not a valid identifier";
+// Words of the text form, shared by its parser and writer and the stream reader.
+inline constexpr std::string_view ObjectKeyword = "object";
+inline constexpr std::string_view InheritedKeyword = "inherited";
+inline constexpr std::string_view InlineKeyword = "inline";
+inline constexpr std::string_view EndKeyword = "end";
+inline constexpr std::string_view ItemKeyword = "item";
+inline constexpr std::string_view FalseIdent = "False";
+inline constexpr std::string_view TrueIdent = "True";
+inline constexpr std::string_view NilIdent = "nil";
 } // namespace ClassesTexts

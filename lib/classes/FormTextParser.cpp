@@ -336,7 +336,8 @@ private:
 
     bool IsObjectStart() const
     {
-        return IsKeyword("object") || IsKeyword("inherited") || IsKeyword("inline");
+        return IsKeyword(ClassesTexts::ObjectKeyword) || IsKeyword(ClassesTexts::InheritedKeyword)
+            || IsKeyword(ClassesTexts::InlineKeyword);
     }
 
     void ExpectSymbol(char symbol)
@@ -450,12 +451,12 @@ private:
     {
         CheckDepth(depth);
         TFormObject object;
-        if (IsKeyword("inherited"))
+        if (IsKeyword(ClassesTexts::InheritedKeyword))
             object.flags = ffInherited;
-        else if (IsKeyword("inline"))
+        else if (IsKeyword(ClassesTexts::InlineKeyword))
             object.flags = ffInline;
-        else if (!IsKeyword("object"))
-            Fail(Format(ClassesTexts::SymbolExpected, {"object"}));
+        else if (!IsKeyword(ClassesTexts::ObjectKeyword))
+            Fail(Format(ClassesTexts::SymbolExpected, {ClassesTexts::ObjectKeyword}));
         NextToken();
         object.className = ExpectIdentifier();
         if (IsSymbol(':')) {
@@ -469,11 +470,11 @@ private:
             object.childPos = ExpectChildPos();
             ExpectSymbol(']');
         }
-        while (m_token.kind == TTokenKind::Identifier && !IsObjectStart() && !IsKeyword("end"))
+        while (m_token.kind == TTokenKind::Identifier && !IsObjectStart() && !IsKeyword(ClassesTexts::EndKeyword))
             object.properties.push_back(ParseProperty(depth));
         while (IsObjectStart())
             object.children.push_back(ParseObject(depth + 1));
-        ExpectKeyword("end");
+        ExpectKeyword(ClassesTexts::EndKeyword);
         return object;
     }
 
@@ -544,11 +545,11 @@ private:
     TFormValue ParseIdentValue()
     {
         std::string name = ExpectDottedName();
-        if (SameText(name, "False"))
+        if (SameText(name, ClassesTexts::FalseIdent))
             return TFormValue::Boolean(false);
-        if (SameText(name, "True"))
+        if (SameText(name, ClassesTexts::TrueIdent))
             return TFormValue::Boolean(true);
-        if (SameText(name, "nil")) {
+        if (SameText(name, ClassesTexts::NilIdent)) {
             TFormValue value;
             value.type = TValueType::vaNil;
             return value;
@@ -609,8 +610,8 @@ private:
         value.type = TValueType::vaCollection;
         NextToken();
         while (!IsSymbol('>')) {
-            if (!IsKeyword("item"))
-                Fail(Format(ClassesTexts::SymbolExpected, {"item"}));
+            if (!IsKeyword(ClassesTexts::ItemKeyword))
+                Fail(Format(ClassesTexts::SymbolExpected, {ClassesTexts::ItemKeyword}));
             NextToken();
             TFormCollectionItem item;
             if (IsSymbol('[')) {
@@ -618,9 +619,9 @@ private:
                 item.order = ExpectOrder();
                 ExpectSymbol(']');
             }
-            while (m_token.kind == TTokenKind::Identifier && !IsKeyword("end"))
+            while (m_token.kind == TTokenKind::Identifier && !IsKeyword(ClassesTexts::EndKeyword))
                 item.properties.push_back(ParseProperty(depth));
-            ExpectKeyword("end");
+            ExpectKeyword(ClassesTexts::EndKeyword);
             value.items.push_back(std::move(item));
         }
         NextToken();

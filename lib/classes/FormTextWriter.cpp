@@ -39,7 +39,8 @@ bool IsDottedName(std::string_view name)
 
 bool IsKeyword(std::string_view name)
 {
-    for (std::string_view keyword : {"object", "inherited", "inline", "end"})
+    for (std::string_view keyword : {ClassesTexts::ObjectKeyword, ClassesTexts::InheritedKeyword,
+                                     ClassesTexts::InlineKeyword, ClassesTexts::EndKeyword})
         if (SameText(name, keyword))
             return true;
     return false;
@@ -164,13 +165,16 @@ public:
             WriteProperty(property, indent + 1);
         for (const TFormObject& child : object.children)
             WriteObject(child, indent + 1);
-        Line(indent, "end");
+        Line(indent, ClassesTexts::EndKeyword);
     }
 
 private:
     static std::string Header(const TFormObject& object)
     {
-        std::string header = (object.flags & ffInline) ? "inline " : (object.flags & ffInherited) ? "inherited " : "object ";
+        const std::string_view keyword = (object.flags & ffInline) ? ClassesTexts::InlineKeyword
+            : (object.flags & ffInherited)                           ? ClassesTexts::InheritedKeyword
+                                                                     : ClassesTexts::ObjectKeyword;
+        std::string header = std::string(keyword) + ' ';
         if (!object.name.empty())
             header += std::string(CheckedIdentifier(object.name)) + ": ";
         header += CheckedIdentifier(object.className);
@@ -220,9 +224,9 @@ private:
                 FailName(value.text);
             m_out += value.text;
             return;
-        case TValueType::vaFalse: m_out += "False"; return;
-        case TValueType::vaTrue: m_out += "True"; return;
-        case TValueType::vaNil: m_out += "nil"; return;
+        case TValueType::vaFalse: m_out += ClassesTexts::FalseIdent; return;
+        case TValueType::vaTrue: m_out += ClassesTexts::TrueIdent; return;
+        case TValueType::vaNil: m_out += ClassesTexts::NilIdent; return;
         case TValueType::vaNull: m_out += "Null"; return;
         case TValueType::vaSet: WriteSet(value.names); return;
         case TValueType::vaList: WriteList(value.list, indent); return;
@@ -260,14 +264,14 @@ private:
         for (const TFormCollectionItem& item : items) {
             m_out += '\n';
             Indent(indent + 1);
-            m_out += "item";
+            m_out += ClassesTexts::ItemKeyword;
             if (item.order)
                 m_out += " [" + std::to_string(*item.order) + "]";
             m_out += '\n';
             for (const TFormProperty& property : item.properties)
                 WriteProperty(property, indent + 2);
             Indent(indent + 1);
-            m_out += "end";
+            m_out += ClassesTexts::EndKeyword;
         }
         m_out += '>';
     }

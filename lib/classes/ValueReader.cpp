@@ -211,9 +211,9 @@ std::string TValueReader::ReadIdent(TValueType type)
 {
     switch (type) {
     case TValueType::vaIdent: return ReadShortString();
-    case TValueType::vaFalse: return "False";
-    case TValueType::vaTrue: return "True";
-    case TValueType::vaNil: return "nil";
+    case TValueType::vaFalse: return std::string(ClassesTexts::FalseIdent);
+    case TValueType::vaTrue: return std::string(ClassesTexts::TrueIdent);
+    case TValueType::vaNil: return std::string(ClassesTexts::NilIdent);
     default: Fail(ClassesTexts::InvalidPropertyValue);
     }
 }
