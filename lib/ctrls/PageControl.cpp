@@ -120,20 +120,31 @@ const TClassInfo& TPageControl::ClassType() const
 
 TTabSheet* TPageControl::Pages(int index) const
 {
-    if (index < 0 || index >= PageCount())
+    TTabSheet* page = PageAt(index);
+    if (!page)
         throw EComponentError(Format(ListIndexError, {std::to_string(index)}));
-    return m_pages[std::size_t(index)];
+    return page;
+}
+
+int TPageControl::IndexOfPage(const TTabSheet* page) const
+{
+    auto it = std::find(m_pages.begin(), m_pages.end(), page);
+    return it == m_pages.end() ? -1 : int(it - m_pages.begin());
+}
+
+TTabSheet* TPageControl::PageAt(int index) const
+{
+    return index >= 0 && index < PageCount() ? m_pages[std::size_t(index)] : nullptr;
 }
 
 int TPageControl::ActivePageIndex() const
 {
-    auto it = std::find(m_pages.begin(), m_pages.end(), m_activePage);
-    return it == m_pages.end() ? -1 : int(it - m_pages.begin());
+    return IndexOfPage(m_activePage);
 }
 
 void TPageControl::SetActivePageIndex(int index)
 {
-    SetActivePage(index >= 0 && index < PageCount() ? m_pages[std::size_t(index)] : nullptr);
+    SetActivePage(PageAt(index));
 }
 
 void TPageControl::SetActivePage(TTabSheet* page)
@@ -167,8 +178,8 @@ void TPageControl::ShowActivePage(TTabSheet* previous)
 TTabSheet* TPageControl::FindNextPage(TTabSheet* current, bool forward) const
 {
     const int count = PageCount();
-    auto it = std::find(m_pages.begin(), m_pages.end(), current);
-    int index = it == m_pages.end() ? (forward ? -1 : count) : int(it - m_pages.begin());
+    const int found = IndexOfPage(current);
+    int index = found >= 0 ? found : (forward ? -1 : count);
     for (int step = 0; step < count; ++step) {
         index = ((forward ? index + 1 : index - 1) % count + count) % count;
         if (m_pages[std::size_t(index)]->TabVisible())
@@ -195,7 +206,7 @@ void TPageControl::ChangeActivePage(TTabSheet* page)
 
 void TPageControl::TabSelected(int index)
 {
-    TTabSheet* page = index >= 0 && index < PageCount() ? m_pages[std::size_t(index)] : nullptr;
+    TTabSheet* page = PageAt(index);
     if (page == m_activePage)
         return;
     try {
@@ -241,10 +252,9 @@ void TPageControl::PageTabChanged(const TTabSheet& page)
 {
     if (!m_tabBar)
         return;
-    auto it = std::find(m_pages.begin(), m_pages.end(), &page);
-    if (it == m_pages.end())
+    const int index = IndexOfPage(&page);
+    if (index < 0)
         return;
-    int index = int(it - m_pages.begin());
     QSignalBlocker blocker(m_tabBar.data());
     m_tabBar->setTabText(index, QString::fromStdString(page.Caption()));
     m_tabBar->setTabVisible(index, page.TabVisible());

@@ -81,6 +81,10 @@ private:
     void RemovePage(TTabSheet* page);
     void MovePage(TTabSheet* page, int index);
     void PageTabChanged(const TTabSheet& page);
+    // -1 for a page that is not ours (or none).
+    int IndexOfPage(const TTabSheet* page) const;
+    // Null for an index outside the pages.
+    TTabSheet* PageAt(int index) const;
 
     TTabSheet* FindNextPage(TTabSheet* current, bool forward) const;
     void ChangeActivePage(TTabSheet* page);

@@ -61,12 +61,7 @@ void TTabSheet::SetPageControl(TPageControl* pageControl)
 
 int TTabSheet::PageIndex() const
 {
-    if (!m_pageControl)
-        return -1;
-    for (int i = 0; i < m_pageControl->PageCount(); ++i)
-        if (m_pageControl->Pages(i) == this)
-            return i;
-    return -1;
+    return m_pageControl ? m_pageControl->IndexOfPage(this) : -1;
 }
 
 void TTabSheet::SetPageIndex(int index)
