@@ -478,11 +478,17 @@ private:
         return object;
     }
 
-    int32_t ExpectChildPos()
+    // The integer of a child position or an item order, not yet consumed.
+    int64_t IntegerToken() const
     {
         if (m_token.kind != TTokenKind::Number || !LooksLikeInteger(m_token.text))
             Fail(ClassesTexts::InvalidPropertyValue);
-        const int64_t position = IntegerOf(m_token.text);
+        return IntegerOf(m_token.text);
+    }
+
+    int32_t ExpectChildPos()
+    {
+        const int64_t position = IntegerToken();
         if (position < std::numeric_limits<int32_t>::min() || position > std::numeric_limits<int32_t>::max())
             Fail(Format(ClassesTexts::InvalidInteger, {m_token.text}));
         NextToken();
@@ -630,9 +636,7 @@ private:
 
     int64_t ExpectOrder()
     {
-        if (m_token.kind != TTokenKind::Number || !LooksLikeInteger(m_token.text))
-            Fail(ClassesTexts::InvalidPropertyValue);
-        const int64_t order = IntegerOf(m_token.text);
+        const int64_t order = IntegerToken();
         NextToken();
         return order;
     }
