@@ -2,7 +2,6 @@
 
 #include "classes/ClassesTexts.h"
 #include "classes/Utf8.h"
-#include "classes/ValueWriter.h"
 #include "rtl/Format.h"
 #include "rtl/Identifier.h"
 #include "rtl/TextCase.h"
