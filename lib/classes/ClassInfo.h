@@ -39,7 +39,6 @@ enum class TPropKind {
     Class,       // a sub-object reached through the getter (Font, Panels)
     Component,   // a reference to another component, by name
     Method,      // an event bound to a published method, by name
-    Binary,
 };
 
 struct TEnumInfo {
@@ -70,7 +69,6 @@ struct TPropInfo {
     void (*setObject)(TObject&, TObject*) = nullptr; // Component
     TMethod (*getMethod)(const TObject&) = nullptr;
     void (*setMethod)(TObject&, const TMethod&) = nullptr;
-    void (*setBinary)(TObject&, std::span<const uint8_t>) = nullptr;
 };
 
 // A published field: a component reference in the form class, set by name.

@@ -338,11 +338,6 @@ void TReader::ReadValue(TComponent& component, TObject& target, const TPropInfo&
         else
             ReadReference(component, target, prop, type, reportedPath);
         return;
-    case TPropKind::Binary:
-        if (type != TValueType::vaBinary)
-            InvalidValue();
-        prop.setBinary(target, m_in.ReadBinary());
-        return;
     }
     InvalidValue();
 }
