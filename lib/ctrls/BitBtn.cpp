@@ -14,6 +14,8 @@ constexpr std::string_view LayoutNames[] = {"blGlyphLeft", "blGlyphRight", "blGl
 constexpr TEnumInfo LayoutInfo{LayoutNames};
 
 const TPropInfo BitBtnProperties[] = {
+    TabOrderProperty,
+    TabStopProperty,
     StringProperty<&TControl::Caption, &TControl::SetCaption>("Caption"),
     EnumProperty<&TBitBtn::Kind, &TBitBtn::SetKind>("Kind", KindInfo),
     IntegerProperty<&TBitBtn::ModalResult, &TBitBtn::SetModalResult>("ModalResult"),

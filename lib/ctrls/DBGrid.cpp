@@ -19,6 +19,8 @@ constexpr std::string_view OptionNames[] = {
 constexpr TEnumInfo OptionInfo{OptionNames};
 
 const TPropInfo DBGridProperties[] = {
+    TabOrderProperty,
+    TabStopProperty,
     EnumProperty<&TDBGrid::BorderStyle, &TDBGrid::SetBorderStyle>("BorderStyle", BorderStyleInfo),
     ComponentProperty<&TDBGrid::DataSource, &TDBGrid::SetDataSource>("DataSource", TComponent::Class),
     IntegerProperty<&TDBGrid::FixedColor, &TDBGrid::SetFixedColor>("FixedColor", ColorIdents()),

@@ -33,6 +33,8 @@ const TPropInfo CalColorsProperties[] = {
 };
 
 const TPropInfo MonthCalendarProperties[] = {
+    TabOrderProperty,
+    TabStopProperty,
     ClassProperty<&TMonthCalendar::CalColors>("CalColors", TMonthCalColors::Class),
     FloatProperty<&TMonthCalendar::Date, &TMonthCalendar::SetDate>("Date"),
     EnumProperty<&TMonthCalendar::FirstDayOfWeek, &TMonthCalendar::SetFirstDayOfWeek>("FirstDayOfWeek", DayOfWeekInfo),

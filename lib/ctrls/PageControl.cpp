@@ -34,6 +34,8 @@ constexpr std::string_view TabPositionNames[] = {"tpTop", "tpBottom", "tpLeft", 
 constexpr TEnumInfo TabPositionInfo{TabPositionNames};
 
 const TPropInfo PageControlProperties[] = {
+    TabOrderProperty,
+    TabStopProperty,
     ComponentProperty<&TPageControl::ActivePage, &TPageControl::SetActivePage>("ActivePage", TTabSheet::Class),
     EnumProperty<&TPageControl::Style, &TPageControl::SetStyle>("Style", TabStyleInfo),
     EnumProperty<&TPageControl::TabPosition, &TPageControl::SetTabPosition>("TabPosition", TabPositionInfo),

@@ -21,6 +21,8 @@ constinit const TEnumInfo BorderStyleInfo{BorderStyleNames};
 namespace {
 
 const TPropInfo PanelProperties[] = {
+    TabOrderProperty,
+    TabStopProperty,
     StringProperty<&TControl::Caption, &TControl::SetCaption>("Caption"),
     EnumProperty<&TPanel::BevelOuter, &TPanel::SetBevelOuter>("BevelOuter", BevelInfo),
     EnumProperty<&TPanel::BevelInner, &TPanel::SetBevelInner>("BevelInner", BevelInfo),

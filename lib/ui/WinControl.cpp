@@ -6,19 +6,14 @@
 #include <QWidget>
 #include <algorithm>
 
-namespace {
-
-const TPropInfo WinControlProperties[] = {
-    IntegerProperty<&TWinControl::TabOrder, &TWinControl::SetTabOrder>("TabOrder"),
-    BooleanProperty<&TWinControl::TabStop, &TWinControl::SetTabStop>("TabStop"),
-};
-
-} // namespace
+// Not every windowed control publishes its place in the tab order (a status
+// bar does not), so each class that does lists these two in its own table.
+constinit const TPropInfo TabOrderProperty = IntegerProperty<&TWinControl::TabOrder, &TWinControl::SetTabOrder>("TabOrder");
+constinit const TPropInfo TabStopProperty = BooleanProperty<&TWinControl::TabStop, &TWinControl::SetTabStop>("TabStop");
 
 const TClassInfo TWinControl::Class{
     .name = "TWinControl",
     .parent = &TControl::Class,
-    .properties = WinControlProperties,
 };
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}

@@ -10,6 +10,11 @@
 class QEvent;
 class QPainter;
 
+// The published TabOrder and TabStop entries, for the tables of the classes
+// that publish them.
+extern const TPropInfo TabOrderProperty;
+extern const TPropInfo TabStopProperty;
+
 class TWinControl : public TControl {
 public:
     explicit TWinControl(TComponent* owner);
