@@ -18,28 +18,26 @@ int32_t EdgeKey(TAlign align, const TRect& r)
     }
 }
 
+// rest never has a negative size, and a thickness below 0 counts as 0, so
+// a strip always lies inside rest.
 TRect TakeStrip(TAlign align, const TRect& current, TRect& rest)
 {
     TRect strip = rest;
     switch (align) {
     case TAlign::alTop:
         strip.Bottom = std::min(rest.Bottom, rest.Top + std::max(0, current.Height()));
-        strip.Bottom = std::max(strip.Bottom, strip.Top);
         rest.Top = strip.Bottom;
         break;
     case TAlign::alBottom:
         strip.Top = std::max(rest.Top, rest.Bottom - std::max(0, current.Height()));
-        strip.Top = std::min(strip.Top, strip.Bottom);
         rest.Bottom = strip.Top;
         break;
     case TAlign::alLeft:
         strip.Right = std::min(rest.Right, rest.Left + std::max(0, current.Width()));
-        strip.Right = std::max(strip.Right, strip.Left);
         rest.Left = strip.Right;
         break;
     case TAlign::alRight:
         strip.Left = std::max(rest.Left, rest.Right - std::max(0, current.Width()));
-        strip.Left = std::min(strip.Left, strip.Right);
         rest.Right = strip.Left;
         break;
     default: // client: all that is left
